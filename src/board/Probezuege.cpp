@@ -1,0 +1,35 @@
+#include <cassert>
+
+#include "board/Laufzeitfehler.h"
+#include "board/Spielbrett.h"
+
+namespace qw {
+
+// Searches downward from the top for the topmost piece: a piece above a gap
+// therefore lands above it, unlike Spalteprobeweisefuellen, which fills the gap.
+Landezeilen Spielbrett::Einwurfzeilen() const {
+  Landezeilen landezeile{};
+  for (int c = 0; c < Spaltenzahl; ++c) {
+    if (SpalteVoll(c)) {
+      landezeile[c] = -1;
+      continue;
+    }
+    int r = Oberste - 1;
+    while (r >= 0 && Spielfeld[c][r] == Leer) --r;
+    landezeile[c] = r + 1;
+  }
+  return landezeile;
+}
+
+// Searches upward for the lowest empty cell.
+void Spielbrett::Spalteprobeweisefuellen(std::uint8_t spalte) {
+  assert(spalte < Spaltenzahl);
+  if (SpalteVoll(spalte)) {
+    throw Laufzeitfehler("Beim 'Spalteprobeweisefuellen' soll eine bereits volle Spalte erneut befuellt werden!");
+  }
+  int r = 0;
+  while (r < Oberste && Spielfeld[spalte][r] != Leer) ++r;
+  Spielfeld[spalte][r] = SpielerAmZug;
+}
+
+}  // namespace qw

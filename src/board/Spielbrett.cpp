@@ -1,0 +1,35 @@
+#include "board/Spielbrett.h"
+
+#include <cstring>
+
+namespace qw {
+
+void Spielbrett::SpielfeldLeeren() {
+  for (auto& spalte : Spielfeld) {
+    for (auto& zelle : spalte) zelle = Leer;
+  }
+}
+
+std::uint8_t Spielbrett::AnzahlFreieFelder() const {
+  std::uint8_t steine = 0;
+  for (const auto& spalte : Spielfeld) {
+    for (int zeile = 0; zeile < Zeilenzahl && spalte[zeile] != Leer; ++zeile) ++steine;
+  }
+  return static_cast<std::uint8_t>(Spaltenzahl * Zeilenzahl - steine);
+}
+
+void Spielbrett::SpielfeldSichern(std::uint8_t wiederherstellen) {
+  if (wiederherstellen == 0) {
+    std::memcpy(SpielfeldKopie, Spielfeld, sizeof(Feld));
+  } else {
+    std::memcpy(Spielfeld, SpielfeldKopie, sizeof(Feld));
+  }
+}
+
+void Spielbrett::SpielerWechseln() {
+  const std::uint8_t amZug = SpielerAmZug;
+  SpielerAmZug = Gegenspieler;
+  Gegenspieler = amZug;
+}
+
+}  // namespace qw

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace qw {
+
+// The board as the rules index it: Spielfeld[spalte][zeile].
+//
+//          spalte 0   1   2   3   4   5   6
+//   zeile 5      [ ] [ ] [ ] [ ] [ ] [ ] [ ]   <- a dropped piece enters here
+//   zeile 4      [ ] [ ] [ ] [ ] [ ] [ ] [ ]
+//   zeile 3      [ ] [ ] [ ] [ ] [ ] [ ] [ ]
+//   zeile 2      [ ] [ ] [ ] [ ] [ ] [ ] [ ]
+//   zeile 1      [ ] [ ] [ ] [ ] [ ] [ ] [ ]
+//   zeile 0      [ ] [ ] [ ] [ ] [ ] [ ] [ ]   <- bottom row
+//
+// A cell holds Leer (0), Rot (1) or Gelb (2). Pieces stack from row 0 upward,
+// so a column is full exactly when its row 5 is occupied. The row is the inner
+// index: cell [spalte][zeile] is byte spalte * 6 + zeile of the 42.
+inline constexpr int Spaltenzahl = 7;
+inline constexpr int Zeilenzahl = 6;
+inline constexpr int Oberste = Zeilenzahl - 1;
+static_assert(Spaltenzahl == 7 && Zeilenzahl == 6, "the opponent's rules are written for a 7 x 6 board");
+
+inline constexpr std::uint8_t Leer = 0;
+inline constexpr std::uint8_t Rot = 1;
+inline constexpr std::uint8_t Gelb = 2;
+
+// What Spielausgang() reports.
+inline constexpr std::uint8_t SpielLaeuft = 0;
+inline constexpr std::uint8_t RotGewinnt = 1;
+inline constexpr std::uint8_t GelbGewinnt = 2;
+inline constexpr std::uint8_t Remis = 3;
+
+using Feld = std::uint8_t[Spaltenzahl][Zeilenzahl];
+
+// Landing row of every column, -1 for a full one.
+using Landezeilen = std::array<std::int32_t, Spaltenzahl>;
+
+// The board, the side to move and the opponent's scratch copy of both: one
+// record that lives for the whole run. The opponent plays its trial moves on
+// this very board and puts everything back before it answers.
+struct Spielbrett {
+  Feld Spielfeld = {};
+  std::uint8_t SpielerAmZug = Rot;
+  // The side not to move while the opponent searches; 0 until its first search.
+  std::uint8_t Gegenspieler = 0;
+  // The single backup slot of SpielfeldSichern.
+  Feld SpielfeldKopie = {};
+
+  // Empties all 42 cells; the side to move stays, so a new game begins with
+  // whoever is to move now.
+  void SpielfeldLeeren();
+
+  // 42 minus the pieces counted from the bottom of each column up to its first
+  // empty cell: pieces above a gap (only a loaded file can make one) count as empty.
+  std::uint8_t AnzahlFreieFelder() const;
+
+  // SpielLaeuft, RotGewinnt, GelbGewinnt or Remis. The first line of four met in
+  // the fixed scan order decides when both colours have one.
+  std::uint8_t Spielausgang() const;
+
+  // For each column the row above its topmost piece, or -1 when it is full.
+  Landezeilen Einwurfzeilen() const;
+
+  // 0 saves Spielfeld into SpielfeldKopie; any other value puts it back.
+  // The side to move is the caller's to restore.
+  void SpielfeldSichern(std::uint8_t wiederherstellen);
+
+  // Puts a piece of SpielerAmZug into the lowest empty cell of the column,
+  // without switching sides. A full column is a broken caller: Laufzeitfehler.
+  void Spalteprobeweisefuellen(std::uint8_t spalte);
+
+  // Exchanges SpielerAmZug and Gegenspieler.
+  void SpielerWechseln();
+
+  bool SpalteVoll(int spalte) const { return Spielfeld[spalte][Oberste] != Leer; }
+};
+
+// The other colour: Rot for Gelb and Gelb for everything else.
+constexpr std::uint8_t AndereFarbe(std::uint8_t farbe) { return farbe == Rot ? Gelb : Rot; }
+
+}  // namespace qw
