@@ -1,0 +1,33 @@
+# Installs the Debian packages that are missing, with one apt-get update at most.
+# Quick and silent when everything is there. Sourced by the scripts.
+
+# What building and playing the game needs.
+QW_PLAY_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  zenity
+)
+
+# What the tests need on top: GoogleTest, clang with its sanitizer and fuzzer
+# runtimes, and a virtual X server with the tools that drive and photograph it.
+QW_TEST_PACKAGES=(
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xdotool x11-utils x11-apps libx11-dev imagemagick
+)
+
+qw_install_missing() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}

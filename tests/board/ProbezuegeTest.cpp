@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Brettbau.h"
+#include "board/Laufzeitfehler.h"
+
+namespace qw {
+namespace {
+
+TEST(EinwurfzeilenTest, NamesTheRowAboveTheTopmostPiece) {
+  EXPECT_EQ(Spielbrett{}.Einwurfzeilen(), (Landezeilen{0, 0, 0, 0, 0, 0, 0}));
+  // Column 2 holds three pieces, column 4 is full.
+  const Spielbrett brett = test::BrettAus("0000100/0000200/0000100/0010200/0020100/0010200");
+  EXPECT_EQ(brett.Einwurfzeilen(), (Landezeilen{0, 0, 3, 0, -1, 0, 0}));
+}
+
+TEST(ProbezuegeTest, GapIsJumpedByEinwurfzeilenButFilledBySpalteprobeweisefuellen) {
+  // Column 3 holds pieces in rows 1 and 2 above an empty row 0.
+  Spielbrett brett = test::BrettAus("0000000/0000000/0000000/0001000/0002000/0000000");
+  EXPECT_EQ(brett.Einwurfzeilen()[3], 3);
+  brett.Spalteprobeweisefuellen(3);
+  EXPECT_EQ(brett.Spielfeld[3][0], Rot);
+  EXPECT_EQ(brett.Spielfeld[3][3], Leer);
+}
+
+TEST(ProbezuegeTest, FillsWithTheSideToMoveWithoutSwitching) {
+  Spielbrett brett = test::BrettAus("0000000/0000000/0000000/0000000/0000000/0000000", Gelb);
+  brett.Spalteprobeweisefuellen(5);
+  EXPECT_EQ(brett.Spielfeld[5][0], Gelb);
+  EXPECT_EQ(brett.SpielerAmZug, Gelb);
+}
+
+TEST(ProbezuegeTest, FullColumnIsAFatalErrorAndLeavesTheBoardAlone) {
+  Spielbrett brett = test::BrettAus("0000000/0200000/0100000/0200000/0100000/0200000");
+  brett.Spalteprobeweisefuellen(1);  // five pieces: the sixth goes into row 5
+  EXPECT_EQ(brett.Spielfeld[1][5], Rot);
+  const Spielbrett vorher = brett;
+  try {
+    brett.Spalteprobeweisefuellen(1);
+    FAIL() << "a full column must not be filled";
+  } catch (const Laufzeitfehler& fehler) {
+    EXPECT_STREQ(fehler.what(), "Beim 'Spalteprobeweisefuellen' soll eine bereits volle Spalte erneut befuellt werden!");
+  }
+  EXPECT_EQ(0, std::memcmp(vorher.Spielfeld, brett.Spielfeld, sizeof(Feld)));
+}
+
+TEST(ProbezuegeTest, SichernRestoresTheLatestSave) {
+  Spielbrett brett = test::BrettNachZuegen("3344");
+  const Spielbrett erster = brett;
+  brett.SpielfeldSichern(0);
+  brett.Spalteprobeweisefuellen(2);
+  brett.Spalteprobeweisefuellen(2);
+  brett.SpielfeldSichern(1);
+  EXPECT_EQ(0, std::memcmp(erster.Spielfeld, brett.Spielfeld, sizeof(Feld)));
+
+  // A second save in between replaces the backup.
+  brett.Spalteprobeweisefuellen(0);
+  const Spielbrett zweiter = brett;
+  brett.SpielfeldSichern(0);
+  brett.Spalteprobeweisefuellen(6);
+  brett.SpielfeldSichern(1);
+  EXPECT_EQ(0, std::memcmp(zweiter.Spielfeld, brett.Spielfeld, sizeof(Feld)));
+}
+
+TEST(ProbezuegeTest, SpielerWechselnSwapsAndTwiceRestores) {
+  Spielbrett brett;
+  brett.SpielerAmZug = Rot;
+  brett.Gegenspieler = Gelb;
+  brett.SpielerWechseln();
+  EXPECT_EQ(brett.SpielerAmZug, Gelb);
+  EXPECT_EQ(brett.Gegenspieler, Rot);
+  brett.SpielerWechseln();
+  EXPECT_EQ(brett.SpielerAmZug, Rot);
+  EXPECT_EQ(brett.Gegenspieler, Gelb);
+}
+
+}  // namespace
+}  // namespace qw

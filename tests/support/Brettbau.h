@@ -1,0 +1,42 @@
+#pragma once
+
+// Small helpers that build boards for tests from readable strings.
+
+#include <stdexcept>
+#include <string_view>
+
+#include "board/Spielbrett.h"
+
+namespace qw::test {
+
+// Rows from the top (row 5) down to row 0, separated by '/', each row column 0
+// first, as players read the board: "0000000/0000000/0000000/0000000/0000000/0001000".
+inline Spielbrett BrettAus(std::string_view zeilen, std::uint8_t amZug = Rot) {
+  Spielbrett brett;
+  brett.SpielerAmZug = amZug;
+  if (zeilen.size() != 6 * 8 - 1) throw std::invalid_argument("six rows of seven cells expected");
+  for (int i = 0; i < Zeilenzahl; ++i) {
+    const int zeile = Oberste - i;
+    for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
+      const char zeichen = zeilen[i * 8 + spalte];
+      brett.Spielfeld[spalte][zeile] = static_cast<std::uint8_t>(zeichen - '0');
+    }
+  }
+  return brett;
+}
+
+// Plays the columns of a move string ("3344") from an empty board, red first,
+// each piece into the lowest empty cell.
+inline Spielbrett BrettNachZuegen(std::string_view zuege) {
+  Spielbrett brett;
+  for (char zeichen : zuege) {
+    const int spalte = zeichen - '0';
+    int zeile = 0;
+    while (brett.Spielfeld[spalte][zeile] != Leer) ++zeile;
+    brett.Spielfeld[spalte][zeile] = brett.SpielerAmZug;
+    brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
+  }
+  return brett;
+}
+
+}  // namespace qw::test
