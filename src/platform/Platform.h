@@ -1,0 +1,121 @@
+#pragma once
+
+// Everything the game needs from the operating system, as one narrow interface.
+// The game sees its own small types here, never SDL's. Two implementations:
+// SdlPlatform (the real window, sound and zenity dialogs) and FakePlatform,
+// which records every call for the shell's tests.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace qw {
+
+struct Color {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(Color, Color) = default;
+};
+
+inline constexpr Color Weiss{255, 255, 255};
+inline constexpr Color Schwarz{0, 0, 0};
+
+// Handles to loaded media; an invalid handle means the file was missing or
+// could not be decoded.
+struct Image {
+  int id = -1;
+  bool Valid() const { return id >= 0; }
+  friend bool operator==(Image, Image) = default;
+};
+
+struct Sound {
+  int id = -1;
+  bool Valid() const { return id >= 0; }
+  friend bool operator==(Sound, Sound) = default;
+};
+
+enum class PathKind { None, File, Folder };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // --- Window and drawing -------------------------------------------------
+  // The title is also the caption of every message box.
+  virtual void SetTitle(const std::string& title) = 0;
+  // A fixed-size window with a close box and a back buffer that keeps its
+  // picture from one present to the next.
+  virtual void OpenWindow(int width, int height) = 0;
+  // Images are mixed over what lies beneath by their alpha.
+  virtual void SetAlphaBlending() = 0;
+  virtual void SetClearColor(Color color) = 0;
+  virtual void Clear() = 0;
+  // Tints images and text and fills rectangles; white at start.
+  virtual void SetDrawColor(Color color) = 0;
+  // Unscaled, top-left corner at (x, y); frame picks a cell of a strip.
+  virtual void DrawImage(Image image, int x, int y, int frame) = 0;
+  // Fixed-width font, 8 x 16 pixels a character, top-left corner at (x, y).
+  virtual void DrawString(const std::string& text, int x, int y) = 0;
+  virtual void FillRect(int x, int y, int width, int height) = 0;
+  // Shows the back buffer 1000/60 ms after the previous scheduled present;
+  // a late present does not wait.
+  virtual void Present() = 0;
+
+  // --- Input and time -----------------------------------------------------
+  // True once per close request; a request made while the game was busy is
+  // kept until it is asked for.
+  virtual bool CloseRequested() = 0;
+  // Pointer in client pixels; (0, 0) before it first moved.
+  virtual int MouseX() = 0;
+  virtual int MouseY() = 0;
+  // Left-button presses since the last call or flush; the call resets the count.
+  virtual int LeftClicks() = 0;
+  virtual void FlushMouse() = 0;
+  virtual void FlushKeys() = 0;
+  // Forgets earlier key presses and blocks until a key is pressed; mouse
+  // buttons do not end the wait.
+  virtual void WaitKey() = 0;
+  // A millisecond counter; only differences mean anything.
+  virtual std::int64_t Milliseconds() = 0;
+  // Gives the processor away for about that long instead of spinning.
+  virtual void Delay(int milliseconds) = 0;
+
+  // --- Media --------------------------------------------------------------
+  // In an image without alpha channel pure black becomes transparent.
+  virtual Image LoadPicture(const std::string& path) = 0;
+  // Cuts the image into cells of the given size, row by row, left to right,
+  // and keeps `count` of them starting at cell `first`.
+  virtual Image LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
+                                 int count) = 0;
+  virtual Sound LoadSound(const std::string& path) = 0;
+  // Plays once and returns at once; sounds may overlap. Without a sound
+  // device this does nothing and the game plays on silently.
+  virtual void StartSound(Sound sound) = 0;
+
+  // --- Messages and dialogs ----------------------------------------------
+  // Modal, with an OK button and an information icon; line breaks are kept.
+  // Mouse presses made while it is shown are dropped.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // Writes the text to standard error exactly as given.
+  virtual void WriteError(const std::string& text) = 0;
+  // A file dialog starting in the folder `initialFolder` (ending in "/"),
+  // offering files with the extension `extension` ("txt"). The save dialog
+  // asks before an existing file is chosen; the open dialog offers existing
+  // files only. Returns the chosen path, or "" when the user cancelled.
+  virtual std::string FileDialog(const std::string& title, const std::string& extension, bool save,
+                                 const std::string& initialFolder) = 0;
+
+  // --- Files --------------------------------------------------------------
+  // The executable's folder, which the platform made the working directory.
+  virtual std::string WorkingDirectory() = 0;
+  // The empty path is None.
+  virtual PathKind KindOf(const std::string& path) = 0;
+  // A binary stream, or nullptr when the file cannot be opened for reading.
+  virtual std::unique_ptr<std::istream> OpenForReading(const std::string& path) = 0;
+  // Replaces the file with `content` so that the old file stays intact until
+  // the new one is completely on disk. Returns "" on success, otherwise the
+  // reason it failed, in words for the user.
+  virtual std::string WriteFileSafely(const std::string& path, const std::string& content) = 0;
+};
+
+}  // namespace qw

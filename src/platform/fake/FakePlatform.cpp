@@ -1,0 +1,184 @@
+#include "platform/fake/FakePlatform.h"
+
+#include <sstream>
+
+namespace qw {
+
+Call& FakePlatform::Record(Call::Kind kind) {
+  Call& call = calls.emplace_back();
+  call.kind = kind;
+  call.color = drawColor;
+  call.time = now;
+  return call;
+}
+
+std::vector<Call> FakePlatform::Of(Call::Kind kind) const {
+  std::vector<Call> result;
+  for (const Call& call : calls) {
+    if (call.kind == kind) result.push_back(call);
+  }
+  return result;
+}
+
+std::vector<std::vector<Call>> FakePlatform::Frames() const {
+  std::vector<std::vector<Call>> frames(1);
+  for (const Call& call : calls) {
+    frames.back().push_back(call);
+    if (call.kind == Call::Kind::Present) frames.emplace_back();
+  }
+  frames.pop_back();  // whatever follows the last present is no frame yet
+  return frames;
+}
+
+std::string FakePlatform::PathOf(Image image) const { return image.Valid() ? media_.at(image.id) : ""; }
+std::string FakePlatform::PathOf(Sound sound) const { return sound.Valid() ? media_.at(sound.id) : ""; }
+
+void FakePlatform::SetTitle(const std::string& title) { Record(Call::Kind::SetTitle).text = title; }
+
+void FakePlatform::OpenWindow(int width, int height) {
+  Call& call = Record(Call::Kind::OpenWindow);
+  call.width = width;
+  call.height = height;
+}
+
+void FakePlatform::SetAlphaBlending() { Record(Call::Kind::SetAlphaBlending); }
+
+void FakePlatform::SetClearColor(Color color) { Record(Call::Kind::SetClearColor).color = color; }
+
+void FakePlatform::Clear() { Record(Call::Kind::Clear); }
+
+void FakePlatform::SetDrawColor(Color color) {
+  drawColor = color;
+  Record(Call::Kind::SetDrawColor);
+}
+
+void FakePlatform::DrawImage(Image image, int x, int y, int frame) {
+  Call& call = Record(Call::Kind::DrawImage);
+  call.id = image.id;
+  call.text = PathOf(image);
+  call.x = x;
+  call.y = y;
+  call.frame = frame;
+}
+
+void FakePlatform::DrawString(const std::string& text, int x, int y) {
+  Call& call = Record(Call::Kind::DrawString);
+  call.text = text;
+  call.x = x;
+  call.y = y;
+}
+
+void FakePlatform::FillRect(int x, int y, int width, int height) {
+  Call& call = Record(Call::Kind::FillRect);
+  call.x = x;
+  call.y = y;
+  call.width = width;
+  call.height = height;
+}
+
+void FakePlatform::Present() { Record(Call::Kind::Present); }
+
+bool FakePlatform::CloseRequested() { return ++closeQueries_ == closeOnCall; }
+
+int FakePlatform::LeftClicks() {
+  const int clicks = pendingClicks;
+  pendingClicks = 0;
+  return clicks;
+}
+
+void FakePlatform::FlushMouse() {
+  pendingClicks = 0;
+  Record(Call::Kind::FlushMouse);
+}
+
+void FakePlatform::FlushKeys() { Record(Call::Kind::FlushKeys); }
+
+void FakePlatform::WaitKey() {
+  Record(Call::Kind::WaitKey);
+  if (onWaitKey) onWaitKey();
+}
+
+std::int64_t FakePlatform::Milliseconds() {
+  now += tick;
+  return now;
+}
+
+Image FakePlatform::LoadPicture(const std::string& path) {
+  Call& call = Record(Call::Kind::LoadPicture);
+  call.text = path;
+  if (missingMedia.count(path)) return {};
+  media_.push_back(path);
+  call.id = static_cast<int>(media_.size()) - 1;
+  return Image{call.id};
+}
+
+Image FakePlatform::LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
+                                     int count) {
+  Call& call = Record(Call::Kind::LoadPictureStrip);
+  call.text = path;
+  call.width = cellWidth;
+  call.height = cellHeight;
+  call.x = first;
+  call.frame = count;
+  if (missingMedia.count(path)) return {};
+  media_.push_back(path);
+  call.id = static_cast<int>(media_.size()) - 1;
+  return Image{call.id};
+}
+
+Sound FakePlatform::LoadSound(const std::string& path) {
+  Call& call = Record(Call::Kind::LoadSound);
+  call.text = path;
+  if (missingMedia.count(path)) return {};
+  media_.push_back(path);
+  call.id = static_cast<int>(media_.size()) - 1;
+  return Sound{call.id};
+}
+
+void FakePlatform::StartSound(Sound sound) {
+  Call& call = Record(Call::Kind::StartSound);
+  call.id = sound.id;
+  call.text = PathOf(sound);
+}
+
+void FakePlatform::ShowMessage(const std::string& text) {
+  Record(Call::Kind::ShowMessage).text = text;
+  pendingClicks = 0;  // a click on the message box's button is not the game's
+}
+
+void FakePlatform::WriteError(const std::string& text) { Record(Call::Kind::WriteError).text = text; }
+
+std::string FakePlatform::FileDialog(const std::string& title, const std::string& extension, bool save,
+                                     const std::string& initialFolder) {
+  Call& call = Record(Call::Kind::FileDialog);
+  call.text = title + "|" + extension;
+  call.save = save;
+  call.folder = initialFolder;
+  pendingClicks = 0;
+  if (dialogAnswers.empty()) return "";
+  std::string answer = dialogAnswers.front();
+  dialogAnswers.pop_front();
+  return answer;
+}
+
+PathKind FakePlatform::KindOf(const std::string& path) {
+  if (path.empty()) return PathKind::None;
+  if (folders.count(path)) return PathKind::Folder;
+  if (files.count(path)) return PathKind::File;
+  return PathKind::None;
+}
+
+std::unique_ptr<std::istream> FakePlatform::OpenForReading(const std::string& path) {
+  auto file = files.find(path);
+  if (file == files.end() || unreadable.count(path)) return nullptr;
+  return std::make_unique<std::istringstream>(file->second, std::ios::binary);
+}
+
+std::string FakePlatform::WriteFileSafely(const std::string& path, const std::string& content) {
+  Record(Call::Kind::WriteFile).text = path;
+  if (auto failure = writeFailures.find(path); failure != writeFailures.end()) return failure->second;
+  files[path] = content;
+  return "";
+}
+
+}  // namespace qw

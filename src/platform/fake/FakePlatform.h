@@ -1,0 +1,111 @@
+#pragma once
+
+// A platform that draws nothing and records everything, for the shell's tests.
+// A test scripts what the user does (pointer, clicks, keys, dialog answers,
+// close requests) and the clock, runs game code, then reads `calls`.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace qw {
+
+struct Call {
+  enum class Kind {
+    SetTitle, OpenWindow, SetAlphaBlending, SetClearColor, Clear, SetDrawColor, DrawImage, DrawString,
+    FillRect, Present, FlushMouse, FlushKeys, WaitKey, LoadPicture, LoadPictureStrip, LoadSound,
+    StartSound, ShowMessage, WriteError, FileDialog, WriteFile,
+  };
+  Kind kind;
+  int x = 0, y = 0, width = 0, height = 0;
+  int frame = 0;
+  int id = -1;            // image or sound
+  Color color;            // the draw colour in force when the call was made
+  std::string text;       // title, string, message, path
+  std::int64_t time = 0;  // the fake clock at the call
+  bool save = false;      // FileDialog: save or open
+  std::string folder;     // FileDialog: initial folder
+};
+
+class FakePlatform : public Platform {
+ public:
+  // --- What the test scripts ----------------------------------------------
+  int mouseX = 0, mouseY = 0;
+  // Presses waiting to be counted by the next LeftClicks().
+  int pendingClicks = 0;
+  // CloseRequested() answers true on this call (1 = the first); 0 = never.
+  int closeOnCall = 0;
+  // Answers for FileDialog, in order; "" means cancelled.
+  std::deque<std::string> dialogAnswers;
+  // The clock: every Milliseconds() query advances it by `tick`.
+  std::int64_t now = 1000;
+  std::int64_t tick = 1;
+  // Media that fail to load, by path.
+  std::set<std::string> missingMedia;
+  // An in-memory file system.
+  std::map<std::string, std::string> files;
+  std::set<std::string> folders;
+  std::set<std::string> unreadable;      // exist, but cannot be opened for reading
+  std::map<std::string, std::string> writeFailures;  // path -> reason
+  std::string workingDirectory = "/spiel";
+  // Called at every WaitKey(), e.g. to raise a close request during the wait.
+  std::function<void()> onWaitKey;
+
+  // --- What the game did ---------------------------------------------------
+  std::vector<Call> calls;
+  Color drawColor = Weiss;
+
+  // Calls of one kind, in order.
+  std::vector<Call> Of(Call::Kind kind) const;
+  // The calls between two presents: frame i holds the calls up to and
+  // including the (i+1)-th Present.
+  std::vector<std::vector<Call>> Frames() const;
+  std::string PathOf(Image image) const;
+  std::string PathOf(Sound sound) const;
+
+  // --- Platform --------------------------------------------------------------
+  void SetTitle(const std::string& title) override;
+  void OpenWindow(int width, int height) override;
+  void SetAlphaBlending() override;
+  void SetClearColor(Color color) override;
+  void Clear() override;
+  void SetDrawColor(Color color) override;
+  void DrawImage(Image image, int x, int y, int frame) override;
+  void DrawString(const std::string& text, int x, int y) override;
+  void FillRect(int x, int y, int width, int height) override;
+  void Present() override;
+  bool CloseRequested() override;
+  int MouseX() override { return mouseX; }
+  int MouseY() override { return mouseY; }
+  int LeftClicks() override;
+  void FlushMouse() override;
+  void FlushKeys() override;
+  void WaitKey() override;
+  std::int64_t Milliseconds() override;
+  void Delay(int milliseconds) override { now += milliseconds; }
+  Image LoadPicture(const std::string& path) override;
+  Image LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
+                         int count) override;
+  Sound LoadSound(const std::string& path) override;
+  void StartSound(Sound sound) override;
+  void ShowMessage(const std::string& text) override;
+  void WriteError(const std::string& text) override;
+  std::string FileDialog(const std::string& title, const std::string& extension, bool save,
+                         const std::string& initialFolder) override;
+  std::string WorkingDirectory() override { return workingDirectory; }
+  PathKind KindOf(const std::string& path) override;
+  std::unique_ptr<std::istream> OpenForReading(const std::string& path) override;
+  std::string WriteFileSafely(const std::string& path, const std::string& content) override;
+
+ private:
+  Call& Record(Call::Kind kind);
+  std::vector<std::string> media_;  // id -> path, images and sounds alike
+  int closeQueries_ = 0;
+};
+
+}  // namespace qw
