@@ -1,0 +1,67 @@
+#include "positionfile/Befehle.h"
+#include "shell/Bildschirm.h"
+#include "shell/Spiel.h"
+
+namespace qw {
+
+// The press count is asked for exactly once per call, on whichever side the
+// pointer is: several presses since the last frame act as one.
+void Spiel::EingabeBearbeiten() {
+  const int x = platform_.MouseX();
+
+  if (x > bildschirm::LetztesSchalterX) {
+    // The board side: the piece of the side to move hovers over the column,
+    // a full one included; a click there is simply spent.
+    const int spalte = bildschirm::SpalteUnter(x);
+    platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(spalte), bildschirm::SchwebeY,
+                        brett_.SpielerAmZug - 1);
+    if (platform_.LeftClicks() > 0 && !brett_.SpalteVoll(spalte)) SteinEinwerfen(spalte);
+    return;
+  }
+
+  // The button side: a frame of four bars around the button under the pointer.
+  const int schalter = bildschirm::SchalterUnter(platform_.MouseY());
+  const int oben = 56 * schalter + 1;
+  platform_.SetDrawColor(bildschirm::Rahmenfarbe);
+  platform_.FillRect(0, oben, 2, 57);
+  platform_.FillRect(0, oben, 96, 3);
+  platform_.FillRect(0, oben + 56, 96, 3);
+  platform_.FillRect(94, oben, 3, 57);
+  platform_.SetDrawColor(Weiss);
+
+  if (platform_.LeftClicks() == 0) return;
+  Schalterbefehl(schalter);
+}
+
+void Spiel::Schalterbefehl(int schalter) {
+  switch (schalter) {
+    case 0: {  // "PC spielt": the computer plays one move for the side to move.
+      const int spalte = gegner_.BesteSpalte();
+      if (spalte >= 0 && spalte < Spaltenzahl && !brett_.SpalteVoll(spalte)) {
+        SteinEinwerfen(spalte);
+      } else {
+        platform_.FlushMouse();
+      }
+      break;
+    }
+    case 1:
+      Speichern(platform_, brett_);
+      break;
+    case 2:
+      Laden(platform_, brett_);
+      break;
+    case 3:  // "Neu": the side to move stays and begins the new game.
+      brett_.SpielfeldLeeren();
+      break;
+    case 4:
+    case 5:
+    case 6:
+      platform_.ShowMessage(bildschirm::Hinweis);
+      platform_.FlushMouse();
+      break;
+    default:  // above the window, possible only while a button is held down
+      break;
+  }
+}
+
+}  // namespace qw

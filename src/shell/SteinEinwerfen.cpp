@@ -1,0 +1,69 @@
+#include "shell/Bildschirm.h"
+#include "shell/Spiel.h"
+
+namespace qw {
+
+// The piece falls from row 5 one row per frame until the cell below it is
+// taken, so it comes to rest above the topmost piece, never in a gap.
+void Spiel::SteinEinwerfen(int spalte) {
+  auto t = platform_.Milliseconds();
+  int zeile = Oberste;
+  platform_.StartSound(medien_.Einwurfklang);
+
+  while (zeile >= 0 && brett_.Spielfeld[spalte][zeile] == Leer) {
+    platform_.Clear();
+    SchalterZeichnen();
+    platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(spalte), bildschirm::SteinY(zeile),
+                        brett_.SpielerAmZug - 1);
+    // The board picture covers the falling piece but for the holes.
+    SpielfeldZeichnen();
+    // Each step is timed from just before the previous present, so the time
+    // spent drawing counts towards the 40 ms.
+    for (auto jetzt = platform_.Milliseconds(); jetzt - t < bildschirm::FallschrittMs;
+         jetzt = platform_.Milliseconds()) {
+      platform_.Delay(static_cast<int>(bildschirm::FallschrittMs - (jetzt - t)));
+    }
+    t = platform_.Milliseconds();
+    platform_.Present();
+    --zeile;
+  }
+  ++zeile;
+
+  brett_.Spielfeld[spalte][zeile] = brett_.SpielerAmZug;
+  brett_.SpielerAmZug = AndereFarbe(brett_.SpielerAmZug);
+
+  const std::uint8_t ergebnis = brett_.Spielausgang();
+  if (ergebnis != SpielLaeuft) SpielendeZeigen(ergebnis);
+}
+
+// Drawn over the last frame of the fall, without clearing, so the final
+// position stays visible under the band. Afterwards the side that did not
+// make the last move begins the new game.
+void Spiel::SpielendeZeigen(std::uint8_t ergebnis) {
+  platform_.SetDrawColor(Schwarz);
+  platform_.FillRect(bildschirm::BandX, bildschirm::BandY, bildschirm::BandBreite, bildschirm::BandHoehe);
+
+  struct Ansage {
+    const char* text;
+    Color farbe;
+    bool siegklang;
+  };
+  const Ansage ansage = ergebnis == RotGewinnt    ? Ansage{"Rot hat gesiegt!", bildschirm::Rot, true}
+                        : ergebnis == GelbGewinnt ? Ansage{"Gelb hat gesiegt!", bildschirm::Gelb, true}
+                                                  : Ansage{"Kein Sieger: Remis!", bildschirm::Gruen, false};
+  platform_.SetDrawColor(ansage.farbe);
+  platform_.DrawString(ansage.text, bildschirm::ErgebnisX, bildschirm::ErgebnisY);
+  if (ansage.siegklang) platform_.StartSound(medien_.Siegklang);
+
+  platform_.SetDrawColor(Weiss);
+  platform_.DrawString(bildschirm::Aufforderung, bildschirm::AufforderungX, bildschirm::AufforderungY);
+  platform_.Present();
+
+  // Keys pressed during the fall do not count; clicks made during the wait are forgotten.
+  platform_.WaitKey();
+  platform_.FlushKeys();
+  platform_.FlushMouse();
+  brett_.SpielfeldLeeren();
+}
+
+}  // namespace qw

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Brettbau.h"
+#include "platform/fake/FakePlatform.h"
+#include "shell/Spiel.h"
+
+namespace qw::test {
+
+using Kind = Call::Kind;
+
+// A started game on the recording fake: window open, media loaded, the main
+// loop left at once. Each test then drives frames itself.
+class SpielFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake.closeOnCall = 1;
+    spiel.Starten();
+    fake.calls.clear();
+  }
+
+  void Stellung(const char* zeilen, std::uint8_t amZug = Rot) {
+    const Spielbrett brett = BrettAus(zeilen, amZug);
+    std::memcpy(spiel.Brett().Spielfeld, brett.Spielfeld, sizeof(Feld));
+    spiel.Brett().SpielerAmZug = amZug;
+  }
+
+  // One pass of the main loop with the pointer at (x, y) and `clicks` presses.
+  void FrameMit(int x, int y, int clicks = 0) {
+    fake.mouseX = x;
+    fake.mouseY = y;
+    fake.pendingClicks = clicks;
+    spiel.Frame();
+  }
+
+  // Draws of the piece strip, in order.
+  std::vector<Call> Steine(const std::vector<Call>& calls) const {
+    std::vector<Call> steine;
+    for (const Call& call : calls) {
+      if (call.kind == Kind::DrawImage && call.id == spiel.Bilder().SteinBild.id) steine.push_back(call);
+    }
+    return steine;
+  }
+
+  FakePlatform fake;
+  Spiel spiel{fake};
+};
+
+}  // namespace qw::test

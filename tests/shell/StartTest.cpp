@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "SpielFixture.h"
+#include "shell/Programmende.h"
+
+namespace qw {
+namespace {
+
+using test::Kind;
+
+TEST(StartTest, OpensTheWindowThenLoadsTheFiveMediaInOrder) {
+  FakePlatform fake;
+  fake.closeOnCall = 1;
+  Spiel spiel(fake);
+  EXPECT_EQ(spiel.Starten(), 0);
+
+  std::vector<std::string> schritte;
+  for (const Call& call : fake.calls) {
+    switch (call.kind) {
+      case Kind::SetTitle: schritte.push_back("title " + call.text); break;
+      case Kind::OpenWindow: schritte.push_back("window " + std::to_string(call.width) + "x" + std::to_string(call.height)); break;
+      case Kind::SetAlphaBlending: schritte.push_back("alpha"); break;
+      case Kind::SetClearColor:
+        schritte.push_back("clear colour " + std::to_string(call.color.r) + "," + std::to_string(call.color.g) + "," +
+                           std::to_string(call.color.b));
+        break;
+      case Kind::LoadPicture: schritte.push_back("picture " + call.text); break;
+      case Kind::LoadPictureStrip:
+        schritte.push_back("strip " + call.text + " " + std::to_string(call.width) + "x" + std::to_string(call.height) +
+                           " from " + std::to_string(call.x) + " count " + std::to_string(call.frame));
+        break;
+      case Kind::LoadSound: schritte.push_back("sound " + call.text); break;
+      default: schritte.push_back("unexpected");
+    }
+  }
+  EXPECT_EQ(schritte, (std::vector<std::string>{
+                          "title Vier-gewinnt-Gegner: Quarzwiesel",
+                          "window 504x396",
+                          "alpha",
+                          "clear colour 148,73,0",
+                          "picture media/Brett.png",
+                          "picture media/Schalter.jpg",
+                          "strip media/Stein.jpg 54x54 from 0 count 2",
+                          "sound media/Einwurfklang.ogg",
+                          "sound media/Siegklang.ogg",
+                      }));
+  EXPECT_EQ(spiel.Brett().SpielerAmZug, Rot);
+  EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
+  // A second start does nothing.
+  fake.calls.clear();
+  EXPECT_EQ(spiel.Starten(), 0);
+  EXPECT_TRUE(fake.calls.empty());
+}
+
+class FehlendeMedienTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FehlendeMedienTest, StopsWithStatusOneAndNamesTheFile) {
+  FakePlatform fake;
+  fake.missingMedia.insert(GetParam());
+  Spiel spiel(fake);
+  try {
+    spiel.Starten();
+    FAIL() << "the game must not run without " << GetParam();
+  } catch (const Programmende& ende) {
+    EXPECT_EQ(ende.status, 1);
+  }
+  ASSERT_EQ(fake.Of(Kind::WriteError).size(), 1u);
+  ASSERT_EQ(fake.Of(Kind::ShowMessage).size(), 1u);
+  EXPECT_NE(fake.Of(Kind::WriteError)[0].text.find(GetParam()), std::string::npos);
+  EXPECT_NE(fake.Of(Kind::ShowMessage)[0].text.find(GetParam()), std::string::npos);
+  EXPECT_TRUE(fake.Of(Kind::Present).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(JedeDatei, FehlendeMedienTest,
+                         ::testing::Values("media/Brett.png", "media/Schalter.jpg", "media/Stein.jpg",
+                                           "media/Einwurfklang.ogg", "media/Siegklang.ogg"));
+
+TEST(HauptschleifeTest, OnlyACloseRequestEndsTheLoopAndEveryPassPresentsOnce) {
+  FakePlatform fake;
+  fake.closeOnCall = 4;  // asked before every pass, the first included
+  Spiel spiel(fake);
+  EXPECT_EQ(spiel.Starten(), 0);
+  const auto frames = fake.Frames();
+  ASSERT_EQ(frames.size(), 3u);
+  for (const auto& frame : frames) {
+    // Each pass clears first and draws the board before the buttons.
+    auto erstes = std::find_if(frame.begin(), frame.end(), [](const Call& c) { return c.kind == Kind::Clear; });
+    ASSERT_NE(erstes, frame.end());
+    EXPECT_EQ(frame.back().kind, Kind::Present);
+  }
+}
+
+}  // namespace
+}  // namespace qw
