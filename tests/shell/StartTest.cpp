@@ -5,6 +5,7 @@
 
 #include "SpielFixture.h"
 #include "shell/Programmende.h"
+#include "shell/Programmlauf.h"
 
 namespace qw {
 namespace {
@@ -91,6 +92,31 @@ TEST(HauptschleifeTest, OnlyACloseRequestEndsTheLoopAndEveryPassPresentsOnce) {
     ASSERT_NE(erstes, frame.end());
     EXPECT_EQ(frame.back().kind, Kind::Present);
   }
+}
+
+}  // namespace
+}  // namespace qw
+
+namespace qw {
+namespace {
+
+TEST(ProgrammlaufTest, TurnsTheEarlyEndsIntoExitStatuses) {
+  FakePlatform fake;
+  EXPECT_EQ(Programmlauf(fake, [] { return 0; }), 0);
+  EXPECT_EQ(Programmlauf(fake, []() -> int { throw Programmende{1}; }), 1);
+  EXPECT_TRUE(fake.Of(Call::Kind::WriteError).empty());
+
+  // A trial move into a full column: the message as it stands, status -1.
+  EXPECT_EQ(Programmlauf(fake,
+                         [] {
+                           Spielbrett brett = test::BrettAus("1000000/2000000/1000000/2000000/1000000/2000000");
+                           brett.Spalteprobeweisefuellen(0);
+                           return 0;
+                         }),
+            -1);
+  const auto fehler = fake.Of(Call::Kind::WriteError);
+  ASSERT_EQ(fehler.size(), 1u);
+  EXPECT_EQ(fehler[0].text, "Beim 'Spalteprobeweisefuellen' soll eine bereits volle Spalte erneut befuellt werden!");
 }
 
 }  // namespace
