@@ -19,7 +19,7 @@ int Bestmove(Aufruf& aufruf) {
 const Befehl BestmoveBefehl{
     "bestmove",
     "",
-    "the opponent's column for each position read from standard input",
+    "the opponent's column for each position on standard input",
     "Reads positions from standard input, one per line, and prints for each the\n"
     "column (0-6) the opponent plays, one per line. Blank lines are skipped.\n"
     "\n"

@@ -79,14 +79,14 @@ void Erklaerung::VorschlagErklaeren(const Gegner& gegner, int spalte) {
       aus_ << "it takes the column of " << Farbname(o) << "'s double threat.\n";
       break;
     case Regel::AusweichNachDoppeldrohung:
-      aus_ << "fallback, since " << Farbname(s) << "'s double threat (" << Kurzabstand(gegner.DoppeldrohungAbstand[s])
-           << ") comes later than " << Farbname(o) << "'s (" << Kurzabstand(gegner.DoppeldrohungAbstand[o])
-           << "): a random pick between columns " << gegner.Spaltenfolge[0] << " and " << gegner.Spaltenfolge[1]
+      aus_ << "fallback, since\n    " << Farbname(s) << "'s double threat ("
+           << Kurzabstand(gegner.DoppeldrohungAbstand[s]) << ") comes later than " << Farbname(o) << "'s ("
+           << Kurzabstand(gegner.DoppeldrohungAbstand[o]) << "):\n    a random pick between columns " << gegner.Spaltenfolge[0] << " and " << gegner.Spaltenfolge[1]
            << ", or the best column not excluded.\n";
       break;
     case Regel::Ausweich:
-      aus_ << "no rule applies, so the fallback: a random pick between columns " << gegner.Spaltenfolge[0] << " and "
-           << gegner.Spaltenfolge[1] << ", or the best column not excluded.\n";
+      aus_ << "no rule applies, so the fallback:\n    a random pick between columns " << gegner.Spaltenfolge[0]
+           << " and " << gegner.Spaltenfolge[1] << ", or the best column not excluded.\n";
       break;
     case Regel::Keine: aus_ << "(no proposal made)\n"; break;
   }
@@ -96,6 +96,11 @@ void Erklaerung::Vorschlag(const Gegner& gegner, int zug, int spalte) {
   const std::uint8_t amZug = gegner.Brett().SpielerAmZug;
   if (zug == 0) {
     seite_ = amZug;
+    if (!kandidatentest_) {
+      aus_ << "\nThe proposer on this position, " << Farbname(amZug) << " to move:\n";
+      VorschlagErklaeren(gegner, spalte);
+      return;
+    }
     ++durchgang_;
     aus_ << "\nPass " << durchgang_ << ", root position, " << Farbname(amZug) << " to move";
     bool gesperrt = false;
@@ -119,8 +124,8 @@ void Erklaerung::Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) {
   const std::uint8_t s = seite_;
   const std::uint8_t o = AndereFarbe(s);
   const auto& abstand = gegner.DoppeldrohungAbstand;
-  aus_ << "  Candidate " << kandidat << ", line played by the proposer for both sides: " << linie_ << '\n'
-       << "    ";
+  aus_ << "  Candidate " << kandidat << "; the line the proposer plays for both sides:\n"
+       << "    " << linie_ << "\n    ";
   switch (urteil) {
     case Urteil::SofortsiegAmStart:
       aus_ << "ACCEPTED at once: a four can be completed now, no line needed.\n";
@@ -143,7 +148,7 @@ void Erklaerung::Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) {
            << Farbname(s) << "'s (" << Kurzabstand(abstand[s]) << ").\n";
       break;
     case Urteil::VerworfenRemis:
-      aus_ << "REJECTED, remembered as a draw move: one empty cell is left and " << Farbname(s)
+      aus_ << "REJECTED, remembered as a draw move: one empty cell is left\n    and " << Farbname(s)
            << " does not win with it.\n";
       break;
   }

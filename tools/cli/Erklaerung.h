@@ -12,7 +12,9 @@ namespace qw::cli {
 // opponent's tables only; it never changes them.
 class Erklaerung : public Beobachter {
  public:
-  explicit Erklaerung(std::ostream& aus) : aus_(aus) {}
+  // `kandidatentest`: the call tests candidates in passes; otherwise the
+  // proposer answers alone, once.
+  Erklaerung(std::ostream& aus, bool kandidatentest) : aus_(aus), kandidatentest_(kandidatentest) {}
 
   void Vorschlag(const Gegner& gegner, int zug, int spalte) override;
   void Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) override;
@@ -24,6 +26,7 @@ class Erklaerung : public Beobachter {
 
  private:
   std::ostream& aus_;
+  bool kandidatentest_;
   std::uint8_t seite_ = 0;  // the side the opponent chooses for
   int durchgang_ = 0;
   std::string linie_;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <ostream>
+#include <string>
 
 #include "Befehl.h"
 #include "Brettbild.h"
@@ -29,29 +30,34 @@ int Explain(Aufruf& aufruf) {
     if (frei == 1) {
       aus << "Only one empty cell: nothing to choose.\n";
     } else if (frei == 2) {
-      aus << "Two empty cells: the proposer alone decides, with no line played out.\n"
-             "Exclusions left by the last full test still count if "
-          << Farbname(s) << " chose then";
-      if (gegner.Ausgangsspieler == s) {
-        aus << " (it did).\n";
+      aus << "Two empty cells: the proposer alone decides, with no line played out.\n";
+      std::string gesperrt;
+      for (int c = 0; c < Spaltenzahl; ++c) {
+        if (gegner.Spaltensperre[c] == 1 && !brett.SpalteVoll(c)) gesperrt += " " + std::to_string(c);
+      }
+      if (gegner.Ausgangsspieler == 0) {
+        aus << "No full candidate test has run yet, so no column is excluded.\n";
       } else {
-        aus << " (it did not).\n";
+        aus << "Columns still excluded by the last full candidate test (made for "
+            << Farbname(gegner.Ausgangsspieler) << "):" << (gesperrt.empty() ? " none" : gesperrt) << ".\n"
+            << "They keep a column out of the scoring only while that side is to move; the\n"
+               "fallback avoids them for either side.\n";
       }
     } else if (frei >= 40) {
       aus << "At most two pieces on the board: the middle column, without looking further.\n";
     } else {
       const int tiefe = std::min(10, frei - 2) + 2;
       aus << "Each candidate is tried by playing one line of up to " << tiefe
-          << " plies in which both sides follow the proposer's rules. A candidate is rejected\n"
-             "if the other side can then complete four at once or gets a sooner double threat,\n"
-             "or if the line reaches the last empty cell without a win (a draw move).\n";
+          << " plies in which\n"
+             "both sides follow the proposer's rules. A candidate is rejected if the other\n"
+             "side can then complete four at once or gets a sooner double threat, or if the\n"
+             "line reaches the last empty cell without a win (a draw move).\n";
     }
 
-    Erklaerung erklaerung(aus);
+    Erklaerung erklaerung(aus, frei >= 3 && frei <= 39);
     gegner.BeobachterSetzen(&erklaerung);
     const int spalte = gegner.BesteSpalte();
     gegner.BeobachterSetzen(nullptr);
-    if (frei == 2) aus << '\n';  // the proposal printed its tables without a pass heading
 
     aus << "\n=> " << Farbname(s) << " plays column " << spalte << ".\n";
   });
@@ -62,7 +68,7 @@ int Explain(Aufruf& aufruf) {
 const Befehl ExplainBefehl{
     "explain",
     "",
-    "why the opponent plays what it plays, for each position read from standard input",
+    "why the opponent plays what it plays, position by position",
     "Reads positions from standard input like 'bestmove' and, for each, shows in\n"
     "words how the opponent arrives at its column: the board, the scores and the\n"
     "order of the columns, immediate wins, both colours' soonest double threats,\n"
