@@ -3,8 +3,20 @@
 #include <cstdlib>
 
 #include "opponent/Gegner.h"
+#include "opponent/Linien.h"
 
 namespace qw {
+
+// Whether Spielausgang would report `farbe`, which sits in the cell
+// (spalte, t) above a pivot of the other colour. On a board that had no line
+// before both cells were set, any line runs through one of them: a line of
+// `farbe` through the top cell, or of the other colour through the pivot.
+// Only when both exist does the judge's scan order have to decide.
+bool Gegner::Meldet(std::uint8_t farbe, std::uint8_t spalte, int t) const {
+  if (!ohneLinie_) return brett_.Spielausgang() == farbe;
+  if (!VierDurch(brett_.Spielfeld, spalte, t)) return false;
+  return !VierDurch(brett_.Spielfeld, spalte, t - 1) || brett_.Spielausgang() == farbe;
+}
 
 std::array<std::uint8_t, 3> Gegner::SiegDarueber(std::uint8_t spalte, std::uint8_t wert) {
   auto& feld = brett_.Spielfeld;
@@ -25,10 +37,10 @@ std::array<std::uint8_t, 3> Gegner::SiegDarueber(std::uint8_t spalte, std::uint8
   std::uint8_t& darueber = feld[spalte][t];
   pivot = Rot;
   darueber = Gelb;
-  if (brett_.Spielausgang() == Gelb) flaggen[2] = 1;
+  if (Meldet(Gelb, spalte, t)) flaggen[2] = 1;
   pivot = Gelb;
   darueber = Rot;
-  if (brett_.Spielausgang() == Rot) flaggen[1] = 1;
+  if (Meldet(Rot, spalte, t)) flaggen[1] = 1;
   pivot = wert;
   darueber = Leer;
   return flaggen;

@@ -160,11 +160,15 @@ class Gegner {
            (brett_.SpielerAmZug != Ausgangsspieler || Spaltensperre[spalte] == 0);
   }
   void Wiederherstellen();          // side to move and board back to the root
+  bool Meldet(std::uint8_t farbe, std::uint8_t spalte, int t) const;  // for SiegDarueber
   int Kandidatentest(std::uint8_t frei);
 
   Spielbrett& brett_;
   FeldVollMeldung feldVoll_;
   Beobachter* beobachter_ = nullptr;
+  // True only inside SpalteVorschlagen, and only when its board holds no four
+  // in a row: then a trial needs to look for lines through its own cells only.
+  bool ohneLinie_ = false;
 };
 
 }  // namespace qw

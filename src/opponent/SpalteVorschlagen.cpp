@@ -1,10 +1,32 @@
 #include "opponent/Gegner.h"
+#include "opponent/Linien.h"
 
 namespace qw {
+
+namespace {
+
+// Sets a flag for the length of a scope.
+class Schalter {
+ public:
+  Schalter(bool& flagge, bool wert) : flagge_(flagge) { flagge_ = wert; }
+  ~Schalter() { flagge_ = false; }
+  Schalter(const Schalter&) = delete;
+  Schalter& operator=(const Schalter&) = delete;
+
+ private:
+  bool& flagge_;
+};
+
+}  // namespace
 
 int Gegner::SpalteVorschlagen() {
   auto& feld = brett_.Spielfeld;
   const std::uint8_t s = brett_.SpielerAmZug;
+
+  // Only a loaded position can already hold four in a row; on every other
+  // board the trials below may look for lines through their own cells only.
+  const std::uint8_t ausgang = brett_.Spielausgang();
+  const Schalter schnell(ohneLinie_, ausgang == SpielLaeuft || ausgang == Remis);
 
   // 1. The other side, whatever it was before.
   brett_.Gegenspieler = 1;
@@ -26,7 +48,10 @@ int Gegner::SpalteVorschlagen() {
     std::uint8_t& zelle = feld[c][Landezeile[c]];
     for (std::uint8_t p = 1; p <= 2; ++p) {
       zelle = p;
-      if (brett_.Spielausgang() == p) {
+      // Without an earlier line, the judge reports p exactly when the new
+      // piece completes four.
+      const bool gewinnt = ohneLinie_ ? VierDurch(feld, c, Landezeile[c]) : brett_.Spielausgang() == p;
+      if (gewinnt) {
         Sofortsieg[p] = 1;
         Gewinnspalte[p] = static_cast<std::uint8_t>(c);
       }

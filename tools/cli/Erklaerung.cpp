@@ -3,6 +3,7 @@
 #include <iomanip>
 
 #include "Brettbild.h"
+#include "Text.h"
 
 namespace qw::cli {
 
@@ -11,8 +12,8 @@ namespace {
 std::string Abstand(std::uint8_t abstand) {
   if (abstand == KeineDoppeldrohung) return "none";
   if (abstand == 0) return "distance 0 (playable at once)";
-  return "distance " + std::to_string(abstand) + " (" + std::to_string(abstand) + " piece" + (abstand == 1 ? "" : "s") +
-         " must go below it first)";
+  return Text("distance ", static_cast<int>(abstand), " (", static_cast<int>(abstand), " piece",
+              abstand == 1 ? "" : "s", " must go below it first)");
 }
 
 std::string Kurzabstand(std::uint8_t abstand) {
@@ -52,7 +53,7 @@ void Erklaerung::VorschlagErklaeren(const Gegner& gegner, int spalte) {
   aus_ << "  Completes four at once:";
   for (std::uint8_t p : {s, o}) {
     aus_ << ' ' << Farbname(p) << ' '
-         << (gegner.Sofortsieg[p] == 1 ? "in column " + std::to_string(gegner.Gewinnspalte[p]) : std::string("no"))
+         << (gegner.Sofortsieg[p] == 1 ? Text("in column ", static_cast<int>(gegner.Gewinnspalte[p])) : std::string("no"))
          << (p == s ? ";" : "\n");
   }
   const bool gerechnet = gegner.Sofortsieg[1] == 0 && gegner.Sofortsieg[2] == 0;
@@ -112,7 +113,7 @@ void Erklaerung::Vorschlag(const Gegner& gegner, int zug, int spalte) {
     }
     aus_ << ".\n";
     VorschlagErklaeren(gegner, spalte);
-    linie_ = std::string(amZug == Rot ? "R" : "Y") + std::to_string(spalte);
+    linie_ = Text(amZug == Rot ? "R" : "Y", spalte);
     return;
   }
   linie_ += ' ';

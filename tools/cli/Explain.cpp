@@ -6,6 +6,7 @@
 #include "Brettbild.h"
 #include "Erklaerung.h"
 #include "Positionen.h"
+#include "Text.h"
 
 namespace qw::cli {
 
@@ -33,7 +34,7 @@ int Explain(Aufruf& aufruf) {
       aus << "Two empty cells: the proposer alone decides, with no line played out.\n";
       std::string gesperrt;
       for (int c = 0; c < Spaltenzahl; ++c) {
-        if (gegner.Spaltensperre[c] == 1 && !brett.SpalteVoll(c)) gesperrt += " " + std::to_string(c);
+        if (gegner.Spaltensperre[c] == 1 && !brett.SpalteVoll(c)) gesperrt += Text(" ", c);
       }
       if (gegner.Ausgangsspieler == 0) {
         aus << "No full candidate test has run yet, so no column is excluded.\n";

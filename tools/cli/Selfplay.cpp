@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Befehl.h"
+#include "Text.h"
 
 namespace qw::cli {
 
@@ -24,7 +25,7 @@ int Selfplay(Aufruf& aufruf) {
   long spiele = 0;
   const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), spiele);
   if (fehler != std::errc() || ende != text.data() + text.size() || spiele < 0) {
-    return FalscherAufruf(aufruf, befehl, "N must be a whole number of games, 0 or more, not '" + std::string(text) + "'");
+    return FalscherAufruf(aufruf, befehl, Text("N must be a whole number of games, 0 or more, not '", text, "'"));
   }
 
   Spielbrett& brett = aufruf.sitzung.brett;

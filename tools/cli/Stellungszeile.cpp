@@ -1,5 +1,7 @@
 #include "Stellungszeile.h"
 
+#include "Text.h"
+
 namespace qw::cli {
 
 namespace {
@@ -12,8 +14,8 @@ constexpr std::size_t Zeilenlaenge = Brettlaenge + 2;                      // 49
 std::string StellungLesen(std::string_view zeile, Stellung& stellung) {
   if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
   if (zeile.size() != Zeilenlaenge) {
-    return "expected six groups of seven digits separated by '/', a space and the side to move (" +
-           std::to_string(Zeilenlaenge) + " characters), got " + std::to_string(zeile.size()) + " characters";
+    return Text("expected six groups of seven digits separated by '/', a space and the side to move (",
+                Zeilenlaenge, " characters), got ", zeile.size(), " characters");
   }
   Stellung gelesen;
   for (int gruppe = 0; gruppe < Zeilenzahl; ++gruppe) {
@@ -21,20 +23,20 @@ std::string StellungLesen(std::string_view zeile, Stellung& stellung) {
     for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
       const char zeichen = zeile[gruppe * (Spaltenzahl + 1) + spalte];
       if (zeichen < '0' || zeichen > '2') {
-        return "row " + std::to_string(zeilennummer) + ", column " + std::to_string(spalte) + ": '" +
-               std::string(1, zeichen) + "' is not a cell (0 empty, 1 red, 2 yellow)";
+        return Text("row ", zeilennummer, ", column ", spalte, ": '", zeichen,
+                    "' is not a cell (0 empty, 1 red, 2 yellow)");
       }
       gelesen.Spielfeld[spalte][zeilennummer] = static_cast<std::uint8_t>(zeichen - '0');
     }
     const std::size_t trenner = gruppe * (Spaltenzahl + 1) + Spaltenzahl;
     if (gruppe < Oberste && zeile[trenner] != '/') {
-      return "expected '/' after row " + std::to_string(zeilennummer);
+      return Text("expected '/' after row ", zeilennummer);
     }
   }
   if (zeile[Brettlaenge] != ' ') return "expected one space between the board and the side to move";
   const char seite = zeile[Brettlaenge + 1];
   if (seite != '1' && seite != '2') {
-    return "the side to move must be 1 (red) or 2 (yellow), not '" + std::string(1, seite) + "'";
+    return Text("the side to move must be 1 (red) or 2 (yellow), not '", seite, "'");
   }
   gelesen.SpielerAmZug = static_cast<std::uint8_t>(seite - '0');
   stellung = gelesen;
@@ -46,8 +48,7 @@ std::string StellungPruefen(const Stellung& stellung) {
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
     for (int zeile = 1; zeile < Zeilenzahl; ++zeile) {
       if (stellung.Spielfeld[spalte][zeile] != Leer && stellung.Spielfeld[spalte][zeile - 1] == Leer) {
-        return "column " + std::to_string(spalte) + " has a piece in row " + std::to_string(zeile) +
-               " above an empty cell";
+        return Text("column ", spalte, " has a piece in row ", zeile, " above an empty cell");
       }
     }
     if (stellung.Spielfeld[spalte][Oberste] == Leer) voll = false;

@@ -26,10 +26,13 @@ void Benutzung(std::ostream& aus) {
          "\n"
          "commands:\n";
   for (const Befehl* befehl : Befehle) {
-    std::string kopf = "  " + std::string(befehl->name);
-    if (!befehl->argumente.empty()) kopf += " " + std::string(befehl->argumente);
-    kopf.resize(std::max<std::size_t>(kopf.size() + 2, 20), ' ');
-    aus << kopf << befehl->zweck << '\n';
+    std::size_t breite = befehl->name.size();
+    aus << "  " << befehl->name;
+    if (!befehl->argumente.empty()) {
+      aus << ' ' << befehl->argumente;
+      breite += 1 + befehl->argumente.size();
+    }
+    aus << std::string(breite < 16 ? 18 - breite : 2, ' ') << befehl->zweck << '\n';
   }
 }
 
