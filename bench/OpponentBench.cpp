@@ -57,9 +57,9 @@ void BM_BesteSpalteAlle(benchmark::State& state) {
       benchmark::DoNotOptimize(gegner.BesteSpalte());
     }
   }
-  state.counters["per_call"] = benchmark::Counter(static_cast<double>(stellungen.size()),
-                                                  benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
+  state.counters["per_call"] =
+      benchmark::Counter(static_cast<double>(stellungen.size()),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BesteSpalteAlle)->Unit(benchmark::kMillisecond);
 

@@ -5,8 +5,7 @@
 
 namespace qw {
 
-Gegner::Gegner(Spielbrett& brett, FeldVollMeldung feldVoll)
-    : brett_(brett), feldVoll_(std::move(feldVoll)) {}
+Gegner::Gegner(Spielbrett& brett, FeldVollMeldung feldVoll) : brett_(brett), feldVoll_(std::move(feldVoll)) {}
 
 void Gegner::Wiederherstellen() {
   brett_.SpielerAmZug = Ausgangsspieler;

@@ -13,18 +13,18 @@ namespace qw {
 class Gegner;
 
 // Special values the opponent's tables use.
-inline constexpr int KeineSpalte = 7;                  // a column variable that names no column
+inline constexpr int KeineSpalte = 7;                   // a column variable that names no column
 inline constexpr std::uint8_t KeineDoppeldrohung = 99;  // DoppeldrohungAbstand: none found
-inline constexpr std::int32_t WertGesperrt = -4545;    // Spaltenwert of an excluded column
-inline constexpr std::int32_t WertVoll = -9999;        // Spaltenwert of a full column
+inline constexpr std::int32_t WertGesperrt = -4545;     // Spaltenwert of an excluded column
+inline constexpr std::int32_t WertVoll = -9999;         // Spaltenwert of a full column
 inline constexpr std::int32_t WertSiegDarueber = -999;  // the other colour would win on top
-inline constexpr int MaxDrohungen = 100;               // entries per colour in a threat list
+inline constexpr int MaxDrohungen = 100;                // entries per colour in a threat list
 
 // Which rule of SpalteVorschlagen chose its column. Not part of the rules
 // themselves; it lets the explanation say why, without repeating the rules.
 enum class Regel : std::uint8_t {
-  Keine,                  // SpalteVorschlagen has not run yet
-  EigenerSofortsieg,      // the side to move completes four
+  Keine,              // SpalteVorschlagen has not run yet
+  EigenerSofortsieg,  // the side to move completes four
   GegnerSofortsiegBlocken,
   EigeneDoppeldrohung,
   GegnerDoppeldrohungBlocken,
@@ -34,7 +34,7 @@ enum class Regel : std::uint8_t {
 
 // How a candidate of BesteSpalte's test ended.
 enum class Urteil : std::uint8_t {
-  SofortsiegAmStart,            // accepted: one side can complete four at the root
+  SofortsiegAmStart,              // accepted: one side can complete four at the root
   AngenommenEigeneDoppeldrohung,  // accepted: own double threat no later than the other side's
   AngenommenEigenerSofortsieg,    // accepted: the side completes four inside the line
   AngenommenOhneBefund,           // accepted: the line ran out of plies without a verdict
@@ -156,10 +156,9 @@ class Gegner {
   // Eligible for scoring and evaluation: not full, and not excluded while the
   // side BesteSpalte chooses for is to move (exclusions bind that side only).
   bool Spielbar(int spalte) const {
-    return Landezeile[spalte] != -1 &&
-           (brett_.SpielerAmZug != Ausgangsspieler || Spaltensperre[spalte] == 0);
+    return Landezeile[spalte] != -1 && (brett_.SpielerAmZug != Ausgangsspieler || Spaltensperre[spalte] == 0);
   }
-  void Wiederherstellen();          // side to move and board back to the root
+  void Wiederherstellen();  // side to move and board back to the root
   bool Meldet(std::uint8_t farbe, std::uint8_t spalte, int t) const;  // for SiegDarueber
   int Kandidatentest(std::uint8_t frei);
 

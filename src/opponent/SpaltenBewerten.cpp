@@ -10,7 +10,9 @@ namespace {
 // neither colour, so it completes no line.
 constexpr std::uint8_t Platzhalter = 77;
 
-bool AufDemBrett(int c, int r) { return c >= 0 && c < Spaltenzahl && r >= 0 && r < Zeilenzahl; }
+bool AufDemBrett(int c, int r) {
+  return c >= 0 && c < Spaltenzahl && r >= 0 && r < Zeilenzahl;
+}
 
 struct Zaehlung {
   std::int32_t frei = 0;

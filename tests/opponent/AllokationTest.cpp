@@ -20,8 +20,12 @@ void* operator new(std::size_t groesse) {
   if (void* zeiger = std::malloc(groesse == 0 ? 1 : groesse)) return zeiger;
   throw std::bad_alloc();
 }
-void operator delete(void* zeiger) noexcept { std::free(zeiger); }
-void operator delete(void* zeiger, std::size_t) noexcept { std::free(zeiger); }
+void operator delete(void* zeiger) noexcept {
+  std::free(zeiger);
+}
+void operator delete(void* zeiger, std::size_t) noexcept {
+  std::free(zeiger);
+}
 
 namespace qw {
 namespace {

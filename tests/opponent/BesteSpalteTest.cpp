@@ -32,8 +32,8 @@ TEST_F(BesteSpalteTest, FullBoardIsReportedAndNoColumnReturned) {
   Stellen("2121212/1212121/2121212/2121212/1212121/2121212", Rot);
   const Spielbrett vorher = brett;
   EXPECT_EQ(gemeldet.BesteSpalte(), KeineSpalte);
-  EXPECT_EQ(meldungen,
-            std::vector<std::string>{"Das Feld ist voll! Der Aufruf von 'BesteSpalte()' ist falsch! Programmende!"});
+  EXPECT_EQ(meldungen, std::vector<std::string>{
+                           "Das Feld ist voll! Der Aufruf von 'BesteSpalte()' ist falsch! Programmende!"});
   EXPECT_TRUE(GleicheStellung(brett, vorher));
 }
 
@@ -64,29 +64,53 @@ struct Testfall {
 TEST_F(BesteSpalteTest, CandidateTests) {
   using enum Urteil;
   const Testfall faelle[] = {
-      {"0000000/0000000/0000000/1000002/1000002/1000002", Rot, {{0, SofortsiegAmStart}}, 0, "own four at the root"},
-      {"0000000/0000000/0000000/0000002/0000002/0110002", Rot, {{6, SofortsiegAmStart}}, 6, "block at the root"},
-      {"0000000/0000000/0000000/0000002/0100002/1102001", Gelb,
-       {{3, VerworfenGegnerSofortsieg}, {1, AngenommenEigeneDoppeldrohung}}, 1,
+      {"0000000/0000000/0000000/1000002/1000002/1000002",
+       Rot,
+       {{0, SofortsiegAmStart}},
+       0,
+       "own four at the root"},
+      {"0000000/0000000/0000000/0000002/0000002/0110002",
+       Rot,
+       {{6, SofortsiegAmStart}},
+       6,
+       "block at the root"},
+      {"0000000/0000000/0000000/0000002/0100002/1102001",
+       Gelb,
+       {{3, VerworfenGegnerSofortsieg}, {1, AngenommenEigeneDoppeldrohung}},
+       1,
        "the first candidate lets red complete four later in the line"},
-      {"0000000/0000000/0000120/0010210/2011221/1221122", Rot, {{2, AngenommenEigeneDoppeldrohung}}, 2,
-       "red's double threat comes as soon as yellow's"},
+      {"0000000/0000000/0000120/0010210/2011221/1221122",
+       Rot,
+       {{2, AngenommenEigeneDoppeldrohung}},
+       2,
+       "red gets a double threat in the line, yellow none"},
       // Three empty cells: an odd budget ends on the chooser's own proposal.
-      {"0222122/0211221/0122122/1211211/2112112/1211211", Gelb, {{0, AngenommenEigenerSofortsieg}}, 0,
+      {"0222122/0211221/0122122/1211211/2112112/1211211",
+       Gelb,
+       {{0, AngenommenEigenerSofortsieg}},
+       0,
        "yellow completes four with the last empty cell"},
-      {"0102210/2211121/1122111/2211222/2112121/2221211", Gelb,
-       {{6, VerworfenRemis}, {2, VerworfenRemis}, {0, VerworfenRemis}}, 0, "all draws: the last draw move"},
-      {"2101210/1222120/2211221/1122112/2211221/1122112", Rot, {{6, VerworfenGegnerSofortsieg}, {2, VerworfenRemis}},
-       2, "the draw move after a losing one"},
+      {"0102210/2211121/1122111/2211222/2112121/2221211",
+       Gelb,
+       {{6, VerworfenRemis}, {2, VerworfenRemis}, {0, VerworfenRemis}},
+       0,
+       "all draws: the last draw move"},
+      {"2101210/1222120/2211221/1122112/2211221/1122112",
+       Rot,
+       {{6, VerworfenGegnerSofortsieg}, {2, VerworfenRemis}},
+       2,
+       "the draw move after a losing one"},
       // Every candidate rejected, no draw move: the first non-full column of
       // the order that the last proposal inside the last line left.
-      {"1010000/2020000/2010010/2020022/1112012/1122121", Rot,
+      {"1010000/2020000/2010010/2020022/1112012/1122121",
+       Rot,
        {{6, VerworfenGegnerDoppeldrohung},
         {3, VerworfenGegnerDoppeldrohung},
         {4, VerworfenGegnerDoppeldrohung},
         {5, VerworfenGegnerDoppeldrohung},
         {1, VerworfenGegnerSofortsieg}},
-       3, "final fallback"},
+       3,
+       "final fallback"},
   };
   for (const auto& fall : faelle) {
     Gegner frisch(brett);
@@ -104,7 +128,8 @@ TEST_F(BesteSpalteTest, CandidateTests) {
       for (const auto& [kandidat, urteil] : fall.urteile) {
         verworfen = verworfen || (kandidat == c && urteil >= VerworfenGegnerSofortsieg);
       }
-      EXPECT_EQ(frisch.Spaltensperre[c], (brett.SpalteVoll(c) || verworfen) ? 1 : 0) << fall.warum << ", column " << c;
+      EXPECT_EQ(frisch.Spaltensperre[c], (brett.SpalteVoll(c) || verworfen) ? 1 : 0)
+          << fall.warum << ", column " << c;
     }
   }
 }

@@ -86,12 +86,12 @@ TEST_F(Paare, WhichPairsAreDoubleThreats) {
   const Paarfall faelle[] = {
       {{}, 99},
       {{{3, 0}}, 99},
-      {{{3, 1}, {3, 1}}, 99},          // one cell listed twice
-      {{{3, 0}, {3, 1}}, 0},           // stacked, the lower one playable now
-      {{{3, 2}, {3, 3}}, 2},           // stacked above an empty column
-      {{{3, 0}, {3, 2}}, 99},          // two rows apart
-      {{{2, 0}, {4, 1}}, 99},          // different columns, not both playable
-      {{{2, 0}, {4, 0}}, 0},           // different columns, both playable now
+      {{{3, 1}, {3, 1}}, 99},                 // one cell listed twice
+      {{{3, 0}, {3, 1}}, 0},                  // stacked, the lower one playable now
+      {{{3, 2}, {3, 3}}, 2},                  // stacked above an empty column
+      {{{3, 0}, {3, 2}}, 99},                 // two rows apart
+      {{{2, 0}, {4, 1}}, 99},                 // different columns, not both playable
+      {{{2, 0}, {4, 0}}, 0},                  // different columns, both playable now
       {{{3, 3}, {3, 4}, {1, 2}, {1, 1}}, 1},  // the soonest pair counts
   };
   for (const auto& fall : faelle) {

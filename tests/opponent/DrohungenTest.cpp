@@ -15,7 +15,8 @@ struct Drohung {
 std::vector<Drohung> Liste(const Gegner& gegner, std::uint8_t farbe) {
   std::vector<Drohung> liste;
   for (int n = 0; n <= gegner.LetzteDrohung[farbe]; ++n) {
-    liste.push_back({gegner.DrohungSpalte[n][farbe], gegner.DrohungZeile[n][farbe], gegner.DrohungAbstand[n][farbe]});
+    liste.push_back(
+        {gegner.DrohungSpalte[n][farbe], gegner.DrohungZeile[n][farbe], gegner.DrohungAbstand[n][farbe]});
   }
   return liste;
 }

@@ -16,16 +16,20 @@ struct Vorschlagsfall {
 TEST_F(SpalteVorschlagenTest, RulesInTheirOrder) {
   const Vorschlagsfall faelle[] = {
       // Red three in column 0, yellow three in column 6: both can win at once.
-      {"0000000/0000000/0000000/1000002/1000002/1000002", Rot, 0, Regel::EigenerSofortsieg, "own win before block"},
-      {"0000000/0000000/0000000/1000002/1000002/1000002", Gelb, 6, Regel::EigenerSofortsieg, "own win before block"},
+      {"0000000/0000000/0000000/1000002/1000002/1000002", Rot, 0, Regel::EigenerSofortsieg,
+       "own win before block"},
+      {"0000000/0000000/0000000/1000002/1000002/1000002", Gelb, 6, Regel::EigenerSofortsieg,
+       "own win before block"},
       // Red wins in column 3 (row 0) and column 6 (on top); column 6 scores
       // higher and so comes earlier in the order: the later one, 3, is kept.
-      {"0000000/0000000/0000000/0000001/0000001/1110221", Rot, 3, Regel::EigenerSofortsieg, "last win in the order"},
+      {"0000000/0000000/0000000/0000001/0000001/1110221", Rot, 3, Regel::EigenerSofortsieg,
+       "last win in the order"},
       // Only yellow can win: red blocks it even though red could make a
       // double threat with column 3 or 0.
       {"0000000/0000000/0000000/0000002/0000002/0110002", Rot, 6, Regel::GegnerSofortsiegBlocken, "block"},
       // Yellow makes two playable threats by dropping into column 3.
-      {"0000000/0000000/0000000/0000000/0000000/0220000", Gelb, 3, Regel::EigeneDoppeldrohung, "own double threat"},
+      {"0000000/0000000/0000000/0000000/0000000/0220000", Gelb, 3, Regel::EigeneDoppeldrohung,
+       "own double threat"},
       {"0000000/0000000/0000000/0000000/0000000/0220000", Rot, 3, Regel::GegnerDoppeldrohungBlocken,
        "take the other side's double-threat column"},
   };
@@ -105,9 +109,9 @@ TEST_F(SpalteVorschlagenTest, AusweichspalteDrawsOnEveryCall) {
   const char* leer = "0000000/0000000/0000000/0000000/0000000/0000000";
   const char* voll16 = "2200000/1100000/2200000/1100000/2200000/1100000";  // columns 0 and 1 full
   const Fall faelle[] = {
-      {leer, {0, 0, 0, 0, 0, 0, 0}, 0, 3},    // random pick 0: the head of the order
-      {leer, {0, 0, 0, 0, 0, 0, 0}, 2, 4},    // random pick 1: the second
-      {leer, {0, 0, 0, 1, 0, 0, 0}, 0, 4},    // the pick is excluded: first free one
+      {leer, {0, 0, 0, 0, 0, 0, 0}, 0, 3},  // random pick 0: the head of the order
+      {leer, {0, 0, 0, 0, 0, 0, 0}, 2, 4},  // random pick 1: the second
+      {leer, {0, 0, 0, 1, 0, 0, 0}, 0, 4},  // the pick is excluded: first free one
       {leer, {1, 1, 1, 1, 1, 1, 0}, 2, 6},
       {voll16, {0, 0, 1, 1, 1, 1, 1}, 0, 3},  // all non-full excluded: first non-full
   };

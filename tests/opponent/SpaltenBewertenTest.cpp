@@ -89,5 +89,17 @@ TEST_F(SpaltenBewertenTest, ColumnBadForBothColoursSortsAfterScoredOnes) {
   EXPECT_EQ(gegner.Spaltenfolge[6], 3);
 }
 
+TEST_F(SpaltenBewertenTest, WhereBothColoursWouldCompleteFourTheJudgesOrderDecides) {
+  // Red in column 3 completes row 0 and yellow on top completes row 1: the
+  // judge meets red's row first, so yellow's win on top is not reported and
+  // red keeps its score. The same inside a proposal as on its own.
+  Stellen("0000000/0000000/0000000/0000000/2220000/1110000", Gelb);
+  gegner.Landezeile = brett.Einwurfzeilen();
+  gegner.SpaltenBewerten();
+  EXPECT_EQ(WerteVon(gegner, 3), (Werte{28, 15, 13}));
+  gegner.SpalteVorschlagen();
+  EXPECT_EQ(WerteVon(gegner, 3), (Werte{28, 15, 13}));
+}
+
 }  // namespace
 }  // namespace qw::test

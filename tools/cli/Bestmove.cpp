@@ -9,9 +9,8 @@ namespace {
 
 int Bestmove(Aufruf& aufruf) {
   if (!aufruf.argumente.empty()) return FalscherAufruf(aufruf, BestmoveBefehl, "takes no arguments");
-  return PositionenBearbeiten(aufruf, [&](const Stellung&, long) {
-    aufruf.aus << aufruf.sitzung.gegner.BesteSpalte() << '\n';
-  });
+  return PositionenBearbeiten(
+      aufruf, [&](const Stellung&, long) { aufruf.aus << aufruf.sitzung.gegner.BesteSpalte() << '\n'; });
 }
 
 }  // namespace

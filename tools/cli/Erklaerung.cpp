@@ -22,10 +22,14 @@ std::string Kurzabstand(std::uint8_t abstand) {
 
 std::string Wert(std::int32_t wert) {
   switch (wert) {
-    case WertVoll: return "full";
-    case WertGesperrt: return "excl";
-    case WertSiegDarueber: return "-999";
-    default: return std::to_string(wert);
+    case WertVoll:
+      return "full";
+    case WertGesperrt:
+      return "excl";
+    case WertSiegDarueber:
+      return "-999";
+    default:
+      return std::to_string(wert);
   }
 }
 
@@ -53,7 +57,8 @@ void Erklaerung::VorschlagErklaeren(const Gegner& gegner, int spalte) {
   aus_ << "  Completes four at once:";
   for (std::uint8_t p : {s, o}) {
     aus_ << ' ' << Farbname(p) << ' '
-         << (gegner.Sofortsieg[p] == 1 ? Text("in column ", static_cast<int>(gegner.Gewinnspalte[p])) : std::string("no"))
+         << (gegner.Sofortsieg[p] == 1 ? Text("in column ", static_cast<int>(gegner.Gewinnspalte[p]))
+                                       : std::string("no"))
          << (p == s ? ";" : "\n");
   }
   const bool gerechnet = gegner.Sofortsieg[1] == 0 && gegner.Sofortsieg[2] == 0;
@@ -71,8 +76,12 @@ void Erklaerung::VorschlagErklaeren(const Gegner& gegner, int spalte) {
 
   aus_ << "  The proposer chooses column " << spalte << ": ";
   switch (gegner.LetzteRegel) {
-    case Regel::EigenerSofortsieg: aus_ << "it completes four for " << Farbname(s) << ".\n"; break;
-    case Regel::GegnerSofortsiegBlocken: aus_ << "it blocks " << Farbname(o) << "'s four.\n"; break;
+    case Regel::EigenerSofortsieg:
+      aus_ << "it completes four for " << Farbname(s) << ".\n";
+      break;
+    case Regel::GegnerSofortsiegBlocken:
+      aus_ << "it blocks " << Farbname(o) << "'s four.\n";
+      break;
     case Regel::EigeneDoppeldrohung:
       aus_ << "it makes " << Farbname(s) << "'s double threat, no later than " << Farbname(o) << "'s.\n";
       break;
@@ -82,14 +91,18 @@ void Erklaerung::VorschlagErklaeren(const Gegner& gegner, int spalte) {
     case Regel::AusweichNachDoppeldrohung:
       aus_ << "fallback, since\n    " << Farbname(s) << "'s double threat ("
            << Kurzabstand(gegner.DoppeldrohungAbstand[s]) << ") comes later than " << Farbname(o) << "'s ("
-           << Kurzabstand(gegner.DoppeldrohungAbstand[o]) << "):\n    a random pick between columns " << gegner.Spaltenfolge[0] << " and " << gegner.Spaltenfolge[1]
+           << Kurzabstand(gegner.DoppeldrohungAbstand[o]) << "):\n    a random pick between columns "
+           << gegner.Spaltenfolge[0] << " and " << gegner.Spaltenfolge[1]
            << ", or the best column not excluded.\n";
       break;
     case Regel::Ausweich:
-      aus_ << "no rule applies, so the fallback:\n    a random pick between columns " << gegner.Spaltenfolge[0]
-           << " and " << gegner.Spaltenfolge[1] << ", or the best column not excluded.\n";
+      aus_ << "no rule applies, so the fallback:\n    a random pick between columns "
+           << gegner.Spaltenfolge[0] << " and " << gegner.Spaltenfolge[1]
+           << ", or the best column not excluded.\n";
       break;
-    case Regel::Keine: aus_ << "(no proposal made)\n"; break;
+    case Regel::Keine:
+      aus_ << "(no proposal made)\n";
+      break;
   }
 }
 
@@ -145,8 +158,8 @@ void Erklaerung::Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) {
       aus_ << "REJECTED: " << Farbname(o) << " could then complete four at once.\n";
       break;
     case Urteil::VerworfenGegnerDoppeldrohung:
-      aus_ << "REJECTED: " << Farbname(o) << "'s double threat (" << Kurzabstand(abstand[o]) << ") would come sooner than "
-           << Farbname(s) << "'s (" << Kurzabstand(abstand[s]) << ").\n";
+      aus_ << "REJECTED: " << Farbname(o) << "'s double threat (" << Kurzabstand(abstand[o])
+           << ") would come sooner than " << Farbname(s) << "'s (" << Kurzabstand(abstand[s]) << ").\n";
       break;
     case Urteil::VerworfenRemis:
       aus_ << "REJECTED, remembered as a draw move: one empty cell is left\n    and " << Farbname(s)

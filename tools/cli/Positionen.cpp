@@ -14,7 +14,8 @@ bool Leerzeile(std::string_view zeile) {
 
 }  // namespace
 
-int PositionenBearbeiten(Aufruf& aufruf, const std::function<void(const Stellung&, long zeilennummer)>& bearbeiten) {
+int PositionenBearbeiten(Aufruf& aufruf,
+                         const std::function<void(const Stellung&, long zeilennummer)>& bearbeiten) {
   std::string zeile;
   long nummer = 0;
   while (std::getline(aufruf.ein, zeile)) {

@@ -12,6 +12,7 @@ namespace qw::cli {
 // skipped. The first line that cannot be read, or on which the opponent may
 // not be asked (a gap, a full board), is refused with its number on the error
 // stream and ends the run with StatusFalsch; lines before it have been handled.
-int PositionenBearbeiten(Aufruf& aufruf, const std::function<void(const Stellung&, long zeilennummer)>& bearbeiten);
+int PositionenBearbeiten(Aufruf& aufruf,
+                         const std::function<void(const Stellung&, long zeilennummer)>& bearbeiten);
 
 }  // namespace qw::cli

@@ -25,7 +25,8 @@ int Selfplay(Aufruf& aufruf) {
   long spiele = 0;
   const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), spiele);
   if (fehler != std::errc() || ende != text.data() + text.size() || spiele < 0) {
-    return FalscherAufruf(aufruf, befehl, Text("N must be a whole number of games, 0 or more, not '", text, "'"));
+    return FalscherAufruf(aufruf, befehl,
+                          Text("N must be a whole number of games, 0 or more, not '", text, "'"));
   }
 
   Spielbrett& brett = aufruf.sitzung.brett;

@@ -7,7 +7,7 @@ namespace qw::cli {
 namespace {
 
 constexpr std::size_t Brettlaenge = Zeilenzahl * (Spaltenzahl + 1) - 1;  // 47
-constexpr std::size_t Zeilenlaenge = Brettlaenge + 2;                      // 49
+constexpr std::size_t Zeilenlaenge = Brettlaenge + 2;                    // 49
 
 }  // namespace
 
@@ -74,7 +74,8 @@ std::string StellungSchreiben(const Feld& feld, std::uint8_t amZug) {
 void StellungSetzen(Spielbrett& brett, const Stellung& stellung) {
   brett.SpielfeldLeeren();
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-    for (int zeile = 0; zeile < Zeilenzahl; ++zeile) brett.Spielfeld[spalte][zeile] = stellung.Spielfeld[spalte][zeile];
+    for (int zeile = 0; zeile < Zeilenzahl; ++zeile)
+      brett.Spielfeld[spalte][zeile] = stellung.Spielfeld[spalte][zeile];
   }
   brett.SpielerAmZug = stellung.SpielerAmZug;
 }

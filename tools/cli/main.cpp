@@ -36,7 +36,9 @@ void Benutzung(std::ostream& aus) {
   }
 }
 
-bool IstHilfe(std::string_view argument) { return argument == "--help" || argument == "-h"; }
+bool IstHilfe(std::string_view argument) {
+  return argument == "--help" || argument == "-h";
+}
 
 void BefehlHilfe(std::ostream& aus, const Befehl& befehl) {
   aus << "usage: quarzwiesel-cli " << befehl.name;
