@@ -1,0 +1,37 @@
+#include "Benchstellungen.h"
+
+#include <random>
+
+#include "opponent/Gegner.h"
+
+namespace qw::bench {
+
+std::vector<Spielbrett> Benchstellungen(int anzahl) {
+  std::vector<Spielbrett> stellungen;
+  std::mt19937 zufall(20240607);
+  std::uniform_int_distribution<int> prozent(0, 99);
+  std::uniform_int_distribution<int> spalteWuerfeln(0, Spaltenzahl - 1);
+
+  Spielbrett brett;
+  Gegner gegner(brett);
+  while (static_cast<int>(stellungen.size()) < anzahl) {
+    while (brett.Spielausgang() == SpielLaeuft && static_cast<int>(stellungen.size()) < anzahl) {
+      stellungen.push_back(brett);
+      int spalte;
+      if (prozent(zufall) < 20) {
+        do spalte = spalteWuerfeln(zufall);
+        while (brett.SpalteVoll(spalte));
+      } else {
+        spalte = gegner.BesteSpalte();
+      }
+      int zeile = 0;
+      while (brett.Spielfeld[spalte][zeile] != Leer) ++zeile;
+      brett.Spielfeld[spalte][zeile] = brett.SpielerAmZug;
+      brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
+    }
+    brett.SpielfeldLeeren();
+  }
+  return stellungen;
+}
+
+}  // namespace qw::bench

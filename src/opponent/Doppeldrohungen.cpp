@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+
+#include "opponent/Gegner.h"
+#include "opponent/Linien.h"
+
+namespace qw {
+
+// Whether Spielausgang would report `farbe`, which sits in the cell
+// (spalte, t) above a pivot of the other colour. On a board that had no line
+// before both cells were set, any line runs through one of them: a line of
+// `farbe` through the top cell, or of the other colour through the pivot.
+// Only when both exist does the judge's scan order have to decide.
+bool Gegner::Meldet(std::uint8_t farbe, std::uint8_t spalte, int t) const {
+  if (!ohneLinie_) return brett_.Spielausgang() == farbe;
+  if (!VierDurch(brett_.Spielfeld, spalte, t)) return false;
+  return !VierDurch(brett_.Spielfeld, spalte, t - 1) || brett_.Spielausgang() == farbe;
+}
+
+std::array<std::uint8_t, 3> Gegner::SiegDarueber(std::uint8_t spalte, std::uint8_t wert) {
+  auto& feld = brett_.Spielfeld;
+  std::array<std::uint8_t, 3> flaggen{};
+
+  // 1.-2. The first empty cell from row 1 up; row 0 holds what the caller
+  //       has just placed, or a piece below it.
+  int t = 1;
+  while (t <= Oberste && feld[spalte][t] != Leer) ++t;
+  // 3. Nothing above a top piece in row 5.
+  if (t > Oberste) {
+    feld[spalte][Oberste] = wert;
+    return flaggen;
+  }
+  // 4. Each colour on top of a piece of the other colour, so a line that
+  //    would need the pivot's piece for the tested colour does not count.
+  std::uint8_t& pivot = feld[spalte][t - 1];
+  std::uint8_t& darueber = feld[spalte][t];
+  pivot = Rot;
+  darueber = Gelb;
+  if (Meldet(Gelb, spalte, t)) flaggen[2] = 1;
+  pivot = Gelb;
+  darueber = Rot;
+  if (Meldet(Rot, spalte, t)) flaggen[1] = 1;
+  pivot = wert;
+  darueber = Leer;
+  return flaggen;
+}
+
+int Gegner::DoppeldrohungSuchen(std::uint8_t p) {
+  assert(p == 1 || p == 2);
+  const std::int32_t letzte = LetzteDrohung[p];
+  // 1. Fewer than two threats make no pair.
+  if (letzte <= 0) return 0;
+
+  // SiegDarueber depends only on the board, Probespalte and p, none of which
+  // change here: ask once, at the first pair that needs it.
+  int sicher = -1;  // -1 unknown, 0 a winning cell on top, 1 safe
+  auto trialSicher = [&]() {
+    if (sicher < 0) {
+      const auto flaggen = SiegDarueber(Probespalte, p);
+      sicher = (flaggen[1] == 0 && flaggen[2] == 0) ? 1 : 0;
+    }
+    return sicher == 1;
+  };
+  auto speichern = [&](std::uint8_t abstand) {
+    DoppeldrohungAbstand[p] = abstand;
+    DoppeldrohungSpalte[p] = Probespalte;
+  };
+
+  // 2. Every ordered pair of entries.
+  for (std::int32_t i = 0; i <= letzte; ++i) {
+    for (std::int32_t j = 0; j <= letzte; ++j) {
+      if (j == i) continue;
+      const std::uint8_t ai = DrohungSpalte[i][p];
+      const std::uint8_t aj = DrohungSpalte[j][p];
+      const std::uint8_t di = DrohungAbstand[i][p];
+      const std::uint8_t dj = DrohungAbstand[j][p];
+      if (ai == aj) {
+        // 2.1 Stacked threats: blocking the lower one opens the upper one.
+        if (std::abs(di - dj) != 1) continue;
+        const std::uint8_t m = std::min(di, dj);
+        if (DoppeldrohungAbstand[p] > m) {
+          if (trialSicher()) {
+            speichern(m);
+            if (m == 0) return 0;
+          }
+        } else if (DoppeldrohungAbstand[p] == m) {
+          // Equally soon: only a strictly better scored column takes over.
+          if (trialSicher() && Spaltenwert[Probespalte][0] > Spaltenwert[DoppeldrohungSpalte[p]][0]) {
+            speichern(m);
+            if (m == 0) return 0;
+          }
+        }
+      } else if (di == 0 && dj == 0) {
+        // 2.2 Two threats playable now in different columns: only one can be
+        //     blocked. No tie-break here; the latest such column wins.
+        if (trialSicher()) {
+          speichern(0);
+          return 0;
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace qw

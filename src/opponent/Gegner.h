@@ -1,0 +1,173 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "board/Spielbrett.h"
+#include "opponent/Zufall.h"
+
+namespace qw {
+
+class Gegner;
+
+// Special values the opponent's tables use.
+inline constexpr int KeineSpalte = 7;                   // a column variable that names no column
+inline constexpr std::uint8_t KeineDoppeldrohung = 99;  // DoppeldrohungAbstand: none found
+inline constexpr std::int32_t WertGesperrt = -4545;     // Spaltenwert of an excluded column
+inline constexpr std::int32_t WertVoll = -9999;         // Spaltenwert of a full column
+inline constexpr std::int32_t WertSiegDarueber = -999;  // the other colour would win on top
+inline constexpr int MaxDrohungen = 100;                // entries per colour in a threat list
+
+// Which rule of SpalteVorschlagen chose its column. Not part of the rules
+// themselves; it lets the explanation say why, without repeating the rules.
+enum class Regel : std::uint8_t {
+  Keine,              // SpalteVorschlagen has not run yet
+  EigenerSofortsieg,  // the side to move completes four
+  GegnerSofortsiegBlocken,
+  EigeneDoppeldrohung,
+  GegnerDoppeldrohungBlocken,
+  AusweichNachDoppeldrohung,  // own double threat comes later than the other side's
+  Ausweich,                   // no rule applied
+};
+
+// How a candidate of BesteSpalte's test ended.
+enum class Urteil : std::uint8_t {
+  SofortsiegAmStart,              // accepted: one side can complete four at the root
+  AngenommenEigeneDoppeldrohung,  // accepted: own double threat no later than the other side's
+  AngenommenEigenerSofortsieg,    // accepted: the side completes four inside the line
+  AngenommenOhneBefund,           // accepted: the line ran out of plies without a verdict
+  VerworfenGegnerSofortsieg,      // rejected: the other side completes four next
+  VerworfenGegnerDoppeldrohung,   // rejected: the other side's double threat comes sooner
+  VerworfenRemis,                 // rejected, remembered as the draw move
+};
+
+// Watches BesteSpalte think, for the explanation of the command-line tool. The
+// opponent never prints; it tells an attached observer what it does, and
+// without one the calls are skipped. Every method sees the opponent as it is
+// at that moment: its tables, and the board with the trial pieces of the line.
+class Beobachter {
+ public:
+  virtual ~Beobachter() = default;
+  // SpalteVorschlagen has proposed `spalte` in the simulated line; zug 0 is the
+  // candidate at the root, 1 the other side's reply, then alternating.
+  virtual void Vorschlag(const Gegner& /*gegner*/, int /*zug*/, int /*spalte*/) {}
+  // The candidate has its verdict; the board still shows the line.
+  virtual void Bewertet(const Gegner& /*gegner*/, int /*kandidat*/, Urteil /*urteil*/) {}
+  // Every column was rejected or full: the final fallback chose `spalte`.
+  virtual void Rueckfall(const Gegner& /*gegner*/, int /*spalte*/, bool /*remisspalte*/) {}
+};
+
+// The computer opponent: the rule-based proposer, its look-ahead and every table
+// it keeps. One record for the whole run, beside the board it plays on. It plays
+// its trial moves on that very board and puts board and side to move back
+// before any of its functions returns.
+//
+// Element types matter: bytes are std::uint8_t, ints std::int32_t; the sort of
+// the column order compares signed values.
+class Gegner {
+ public:
+  // Told when BesteSpalte is asked to choose on a board without an empty cell,
+  // with the message for the player. The game shows it and ends the program;
+  // if the callback returns (or none is given), BesteSpalte returns KeineSpalte.
+  using FeldVollMeldung = std::function<void(const std::string& meldung)>;
+
+  static constexpr const char* FeldVollText =
+      "Das Feld ist voll! Der Aufruf von 'BesteSpalte()' ist falsch! Programmende!";
+
+  explicit Gegner(Spielbrett& brett, FeldVollMeldung feldVoll = {});
+
+  // --- Move choice (BesteSpalte.cpp) ---
+
+  // The column to play for SpielerAmZug, 0..6 and not full. Leaves Spielfeld
+  // and SpielerAmZug exactly as it found them. Requires SpielerAmZug 1 or 2 and
+  // no piece above an empty cell.
+  int BesteSpalte();
+
+  // --- Proposal (SpalteVorschlagen.cpp) ---
+
+  // One column for the side to move by the fixed order of rules; fills the
+  // tables that describe this position. 0 on a full board.
+  int SpalteVorschlagen();
+  // The ordered fallback with its random pick between the two best columns.
+  // Draws one random number on every call. KeineSpalte when every column is full.
+  int Ausweichspalte();
+
+  // --- Scoring (SpaltenBewerten.cpp) ---
+
+  // Spaltenwert for every column and Spaltenfolge sorted by it. Needs Landezeile.
+  void SpaltenBewerten();
+
+  // --- Threats (Drohungen.cpp, Doppeldrohungen.cpp) ---
+
+  // Rebuilds the threat list of one colour. Always 0.
+  int DrohungenSammeln(std::uint8_t farbe);
+  // Empty cells directly below (spalte, zeile), down to the first piece.
+  std::uint8_t LeereZellenDarunter(std::uint8_t spalte, std::int32_t zeile) const;
+  // Lowers DoppeldrohungAbstand[farbe] if the trial piece in Probespalte makes
+  // a sooner double threat. Always 0.
+  int DoppeldrohungSuchen(std::uint8_t farbe);
+  // Flags [1]/[2]: red/yellow would complete four in the cell above the
+  // column's top piece, were that piece of the other colour. Afterwards the
+  // top piece holds `wert`.
+  std::array<std::uint8_t, 3> SiegDarueber(std::uint8_t spalte, std::uint8_t wert);
+
+  // --- Observation ---
+
+  void BeobachterSetzen(Beobachter* beobachter) { beobachter_ = beobachter; }
+  const Spielbrett& Brett() const { return brett_; }
+
+  // --- The tables; each keeps its contents until its writer runs again ---
+
+  // 1 = excluded for the side BesteSpalte chooses for: full at the start of the
+  // call, or a rejected candidate. Carries over from call to call.
+  std::array<std::uint8_t, Spaltenzahl> Spaltensperre{};
+  // The side BesteSpalte chooses for; 0 until the first candidate test.
+  std::uint8_t Ausgangsspieler = 0;
+  // Landing row of every column, -1 when full; rebuilt by every proposal.
+  Landezeilen Landezeile{};
+  // [c][1] red's score, [c][2] yellow's, [c][0] their sum.
+  std::int32_t Spaltenwert[Spaltenzahl][3] = {};
+  // The columns by descending score; the order of every column loop.
+  std::array<std::int32_t, Spaltenzahl> Spaltenfolge{};
+  // 1 = that colour completes four with one piece in the proposal's position.
+  std::array<std::uint8_t, 3> Sofortsieg{};
+  // The last winning column in Spaltenfolge order; valid while Sofortsieg is 1.
+  std::array<std::uint8_t, 3> Gewinnspalte{};
+  // The column whose trial piece is being examined.
+  std::uint8_t Probespalte = 0;
+  // Soonest double threat of each colour, 99 = none; the column that makes it.
+  std::array<std::uint8_t, 3> DoppeldrohungAbstand{};
+  std::array<std::uint8_t, 3> DoppeldrohungSpalte{};
+  // One threat list per colour: column, row and empty cells below each threat.
+  std::uint8_t DrohungSpalte[MaxDrohungen][3] = {};
+  std::uint8_t DrohungZeile[MaxDrohungen][3] = {};
+  std::uint8_t DrohungAbstand[MaxDrohungen][3] = {};
+  // Index of the last entry of each list, -1 = empty.
+  std::array<std::int32_t, 3> LetzteDrohung{};
+
+  // The opponent's own source of chance, used by Ausweichspalte alone.
+  Zufall Zufallsquelle;
+  // The rule behind the last SpalteVorschlagen result.
+  Regel LetzteRegel = Regel::Keine;
+
+ private:
+  // Eligible for scoring and evaluation: not full, and not excluded while the
+  // side BesteSpalte chooses for is to move (exclusions bind that side only).
+  bool Spielbar(int spalte) const {
+    return Landezeile[spalte] != -1 && (brett_.SpielerAmZug != Ausgangsspieler || Spaltensperre[spalte] == 0);
+  }
+  void Wiederherstellen();  // side to move and board back to the root
+  bool Meldet(std::uint8_t farbe, std::uint8_t spalte, int t) const;  // for SiegDarueber
+  int Kandidatentest(std::uint8_t frei);
+
+  Spielbrett& brett_;
+  FeldVollMeldung feldVoll_;
+  Beobachter* beobachter_ = nullptr;
+  // True only inside SpalteVorschlagen, and only when its board holds no four
+  // in a row: then a trial needs to look for lines through its own cells only.
+  bool ohneLinie_ = false;
+};
+
+}  // namespace qw

@@ -1,0 +1,135 @@
+#include "opponent/Gegner.h"
+#include "opponent/Linien.h"
+
+namespace qw {
+
+namespace {
+
+// Sets a flag for the length of a scope.
+class Schalter {
+ public:
+  Schalter(bool& flagge, bool wert) : flagge_(flagge) { flagge_ = wert; }
+  ~Schalter() { flagge_ = false; }
+  Schalter(const Schalter&) = delete;
+  Schalter& operator=(const Schalter&) = delete;
+
+ private:
+  bool& flagge_;
+};
+
+}  // namespace
+
+int Gegner::SpalteVorschlagen() {
+  auto& feld = brett_.Spielfeld;
+  const std::uint8_t s = brett_.SpielerAmZug;
+
+  // Only a loaded position can already hold four in a row; on every other
+  // board the trials below may look for lines through their own cells only.
+  const std::uint8_t ausgang = brett_.Spielausgang();
+  const Schalter schnell(ohneLinie_, ausgang == SpielLaeuft || ausgang == Remis);
+
+  // 1. The other side, whatever it was before.
+  brett_.Gegenspieler = 1;
+  if (s == 1) brett_.Gegenspieler = 2;
+  const std::uint8_t o = brett_.Gegenspieler;
+
+  // 2.-3. Landing rows first: scoring and every trial below need them.
+  Landezeile = brett_.Einwurfzeilen();
+  SpaltenBewerten();
+
+  // 4.-5. Who completes four with one piece, and where. Exclusions play no
+  //       part: a win or a block is never refused. A later column in the
+  //       order overwrites an earlier one, so the last one counts.
+  Sofortsieg = {0, 0, 0};
+  for (int i = 0; i < Spaltenzahl; ++i) {
+    const int c = Spaltenfolge[i];
+    Probespalte = static_cast<std::uint8_t>(c);
+    if (Landezeile[c] == -1) continue;
+    std::uint8_t& zelle = feld[c][Landezeile[c]];
+    for (std::uint8_t p = 1; p <= 2; ++p) {
+      zelle = p;
+      // Without an earlier line, the judge reports p exactly when the new
+      // piece completes four.
+      const bool gewinnt = ohneLinie_ ? VierDurch(feld, c, Landezeile[c]) : brett_.Spielausgang() == p;
+      if (gewinnt) {
+        Sofortsieg[p] = 1;
+        Gewinnspalte[p] = static_cast<std::uint8_t>(c);
+      }
+      zelle = Leer;
+    }
+  }
+
+  // 6. Reset before the early returns, so BesteSpalte never reads distances
+  //    of an older position.
+  DoppeldrohungAbstand[1] = KeineDoppeldrohung;
+  DoppeldrohungAbstand[2] = KeineDoppeldrohung;
+
+  // 7. Win; 8. else block the other side's four.
+  if (Sofortsieg[s] == 1) {
+    LetzteRegel = Regel::EigenerSofortsieg;
+    return Gewinnspalte[s];
+  }
+  if (Sofortsieg[o] == 1) {
+    LetzteRegel = Regel::GegnerSofortsiegBlocken;
+    return Gewinnspalte[o];
+  }
+
+  // 9. Try a piece of each colour in each eligible column, in Spaltenfolge
+  //    order: that order decides among equally soon double threats.
+  for (int i = 0; i < Spaltenzahl; ++i) {
+    const int c = Spaltenfolge[i];
+    Probespalte = static_cast<std::uint8_t>(c);
+    if (!Spielbar(c)) continue;
+    std::uint8_t& zelle = feld[c][Landezeile[c]];
+    for (std::uint8_t p = 1; p <= 2; ++p) {
+      zelle = p;
+      DrohungenSammeln(p);
+      DoppeldrohungSuchen(p);
+      zelle = Leer;
+    }
+  }
+
+  // 10. Own double threat if it comes no later than the other side's; an own
+  //     one that comes later is not answered by blocking. Without an own one,
+  //     take the column where the other side would make its double threat.
+  int spalte;
+  if (DoppeldrohungAbstand[s] < KeineDoppeldrohung) {
+    if (DoppeldrohungAbstand[s] <= DoppeldrohungAbstand[o]) {
+      LetzteRegel = Regel::EigeneDoppeldrohung;
+      return DoppeldrohungSpalte[s];
+    }
+    LetzteRegel = Regel::AusweichNachDoppeldrohung;
+    spalte = Ausweichspalte();
+  } else if (DoppeldrohungAbstand[o] < 9) {
+    LetzteRegel = Regel::GegnerDoppeldrohungBlocken;
+    return DoppeldrohungSpalte[o];
+  } else {
+    LetzteRegel = Regel::Ausweich;
+    spalte = Ausweichspalte();
+  }
+  return spalte == KeineSpalte ? 0 : spalte;
+}
+
+int Gegner::Ausweichspalte() {
+  const auto& feld = brett_.Spielfeld;
+  auto offen = [&](int c) { return feld[c][Oberste] == Leer; };
+
+  // 1. One of the two best columns at random. The number is drawn on every
+  //    call, used or not, so the sequence of draws never depends on the board.
+  const int r = Zufallsquelle.Zahl(0, 1);
+  int c = Spaltenfolge[r];
+  if (offen(c) && Spaltensperre[c] == 0) return c;
+  // 2. The best column that is neither full nor excluded.
+  for (int i = 0; i < Spaltenzahl; ++i) {
+    c = Spaltenfolge[i];
+    if (offen(c) && Spaltensperre[c] == 0) return c;
+  }
+  // 3. Exclusions give way before a full board does.
+  for (int i = 0; i < Spaltenzahl; ++i) {
+    c = Spaltenfolge[i];
+    if (offen(c)) return c;
+  }
+  return KeineSpalte;
+}
+
+}  // namespace qw

@@ -1,0 +1,122 @@
+#include <algorithm>
+
+#include "opponent/Gegner.h"
+
+namespace qw {
+
+namespace {
+
+// Marks the landing cell as taken while SiegDarueber looks above it; it is
+// neither colour, so it completes no line.
+constexpr std::uint8_t Platzhalter = 77;
+
+bool AufDemBrett(int c, int r) {
+  return c >= 0 && c < Spaltenzahl && r >= 0 && r < Zeilenzahl;
+}
+
+struct Zaehlung {
+  std::int32_t frei = 0;
+  std::int32_t eigen = 0;
+};
+
+// Walks three cells away from (c, r) in one sense: empty cells and own pieces
+// count, the first piece of the other colour ends the walk.
+void Gehen(const Feld& feld, int c, int r, int dc, int dr, std::uint8_t p, Zaehlung& z) {
+  for (int d = 1; d <= 3; ++d) {
+    const int cc = c + d * dc;
+    const int rr = r + d * dr;
+    if (!AufDemBrett(cc, rr)) return;
+    const std::uint8_t zelle = feld[cc][rr];
+    if (zelle == Leer) {
+      ++z.frei;
+    } else if (zelle == p) {
+      ++z.eigen;
+    } else {
+      return;
+    }
+  }
+}
+
+// A line with fewer than three own-or-empty cells beside the landing cell has
+// no room for four; own pieces count at most twice before the +1.
+std::int32_t Linienwert(Zaehlung z) {
+  if (z.frei + z.eigen < 3) z.frei = 0;
+  return z.frei * (std::min<std::int32_t>(2, z.eigen) + 1);
+}
+
+std::int32_t Punkte(const Feld& feld, int c, int r, std::uint8_t p) {
+  std::int32_t wert = 0;
+  // Horizontal.
+  Zaehlung z;
+  Gehen(feld, c, r, -1, 0, p, z);
+  Gehen(feld, c, r, +1, 0, p, z);
+  wert += Linienwert(z);
+  // Vertical: below the landing cell only an unbroken run of own pieces
+  // counts; above it every cell on the board is free by construction.
+  z = {};
+  for (int d = 1; d <= 3 && r - d >= 0 && feld[c][r - d] == p; ++d) ++z.eigen;
+  for (int d = 1; d <= 3 && r + d <= Oberste; ++d) ++z.frei;
+  wert += Linienwert(z);
+  // Rising diagonal.
+  z = {};
+  Gehen(feld, c, r, -1, -1, p, z);
+  Gehen(feld, c, r, +1, +1, p, z);
+  wert += Linienwert(z);
+  // Falling diagonal.
+  z = {};
+  Gehen(feld, c, r, -1, +1, p, z);
+  Gehen(feld, c, r, +1, -1, p, z);
+  wert += Linienwert(z);
+  return wert;
+}
+
+}  // namespace
+
+void Gegner::SpaltenBewerten() {
+  auto& feld = brett_.Spielfeld;
+
+  // 1.
+  for (int c = 0; c < Spaltenzahl; ++c) Spaltenfolge[c] = c;
+
+  // 2. Score every column for both colours.
+  for (int c = 0; c < Spaltenzahl; ++c) {
+    std::int32_t* wert = Spaltenwert[c];
+    wert[0] = wert[1] = wert[2] = 0;
+    if (Spielbar(c)) {
+      const int r = Landezeile[c];
+      wert[1] = Punkte(feld, c, r, 1);
+      wert[2] = Punkte(feld, c, r, 2);
+      // A column that would hand the other colour a winning cell right on top
+      // is worth nothing to the colour that would drop there.
+      feld[c][r] = Platzhalter;
+      const auto darueber = SiegDarueber(static_cast<std::uint8_t>(c), Leer);
+      if (darueber[2] == 1) wert[1] = WertSiegDarueber;
+      if (darueber[1] == 1) wert[2] = WertSiegDarueber;
+      feld[c][r] = Leer;
+      wert[0] = wert[1] + wert[2];
+    } else if (Landezeile[c] == -1) {
+      wert[0] = wert[1] = wert[2] = WertVoll;
+    } else {
+      wert[0] = wert[1] = wert[2] = WertGesperrt;
+    }
+  }
+
+  // 3. Insertion by the better colour's score, descending. A column goes in
+  //    front of earlier columns with the same key, so among equals the higher
+  //    column number comes first.
+  std::int32_t sortierwert[Spaltenzahl];
+  std::fill(std::begin(sortierwert), std::end(sortierwert), -10000);
+  for (int c = 0; c < Spaltenzahl; ++c) {
+    const std::int32_t v = std::max(Spaltenwert[c][1], Spaltenwert[c][2]);
+    int k = 0;
+    while (v < sortierwert[k]) ++k;  // ends by index c: unfilled keys are -10000
+    for (int j = Spaltenzahl - 1; j > k; --j) {
+      sortierwert[j] = sortierwert[j - 1];
+      Spaltenfolge[j] = Spaltenfolge[j - 1];
+    }
+    sortierwert[k] = v;
+    Spaltenfolge[k] = c;
+  }
+}
+
+}  // namespace qw

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# A long run of games in one process: every game well formed and legal, and
+# the whole run exactly as recorded. Under the sanitizer build this is the
+# run that would show leaks and undefined behaviour.
+# Usage: selfplay_long.sh CLI GOLDEN_DIR GAMES
+set -euo pipefail
+CLI="$1"
+GOLDEN="$2"
+GAMES="$3"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+"$CLI" selfplay "$GAMES" >"$out/games.txt"
+[ "$(wc -l <"$out/games.txt")" -eq "$GAMES" ] || fail "expected $GAMES games"
+grep -vqE '^[0-6]{7,42} [123]$' "$out/games.txt" && fail "a game line is malformed"
+head -n "$GAMES" "$GOLDEN/selfplay300.txt" | diff -u - "$out/games.txt" >/dev/null \
+  || fail "selfplay $GAMES differs from the recorded games"
+echo "selfplay $GAMES: ok"

@@ -1,0 +1,90 @@
+#include <vector>
+
+#include "Gegnerfall.h"
+
+namespace qw::test {
+namespace {
+
+using DrohungenTest = Gegnerfall;
+
+struct Drohung {
+  int spalte, zeile, abstand;
+  bool operator==(const Drohung&) const = default;
+};
+
+std::vector<Drohung> Liste(const Gegner& gegner, std::uint8_t farbe) {
+  std::vector<Drohung> liste;
+  for (int n = 0; n <= gegner.LetzteDrohung[farbe]; ++n) {
+    liste.push_back(
+        {gegner.DrohungSpalte[n][farbe], gegner.DrohungZeile[n][farbe], gegner.DrohungAbstand[n][farbe]});
+  }
+  return liste;
+}
+
+std::ostream& operator<<(std::ostream& aus, const Drohung& d) {
+  return aus << "(" << d.spalte << "," << d.zeile << " d" << d.abstand << ")";
+}
+
+struct Listenfall {
+  const char* brett;
+  std::vector<Drohung> rot;
+  std::vector<Drohung> gelb;
+};
+
+TEST_F(DrohungenTest, ListsInScanOrderWithDistances) {
+  const Listenfall faelle[] = {
+      {"0000000/0000000/0000000/0000000/0000000/0000000", {}, {}},
+      // One cell completing two windows is listed twice.
+      {"0000000/0000000/0000000/0000000/0000000/1110100", {{3, 0, 0}, {3, 0, 0}}, {}},
+      // Vertical: the cell on top, found in the vertical pass.
+      {"0000000/0000000/0000000/0010000/0010000/0010000", {{2, 3, 0}}, {}},
+      // Distances count the empty cells below the threat in its column.
+      {"0000000/0000000/0000000/1110000/2220000/2220000", {{3, 2, 2}}, {{3, 0, 0}, {3, 1, 1}}},
+      // Four already in a line is no threat (only the next window gives one);
+      // a foreign piece in the window spoils it.
+      {"0000000/0000000/0000000/0000000/0000000/1111000", {{4, 0, 0}}, {}},
+      {"0000000/0000000/0000000/0000000/0000000/1121000", {}, {}},
+      // Diagonals rising to the right, then their mirror images rising to the
+      // left; a diagonal threat high above an empty column is 3 cells away.
+      {"0000000/0000000/0000000/0012000/0122000/1221000", {{3, 3, 0}}, {{4, 3, 3}}},
+      {"0000000/0000000/0000000/0002100/0002210/0001221", {{3, 3, 0}}, {{2, 3, 3}}},
+  };
+  for (const auto& fall : faelle) {
+    Stellen(fall.brett, Rot);
+    const Spielbrett vorher = brett;
+    gegner.DrohungenSammeln(Rot);
+    gegner.DrohungenSammeln(Gelb);
+    EXPECT_EQ(Liste(gegner, Rot), fall.rot) << fall.brett;
+    EXPECT_EQ(Liste(gegner, Gelb), fall.gelb) << fall.brett;
+    EXPECT_TRUE(GleicheStellung(brett, vorher));
+  }
+}
+
+TEST_F(DrohungenTest, OneColourLeavesTheOtherColoursListAlone) {
+  Stellen("0000000/0000000/0000000/1110000/2220000/2220000", Rot);
+  gegner.DrohungenSammeln(Gelb);
+  Stellen("0000000/0000000/0000000/0000000/0000000/0000000", Rot);
+  gegner.DrohungenSammeln(Rot);
+  EXPECT_EQ(gegner.LetzteDrohung[Rot], -1);
+  EXPECT_EQ(Liste(gegner, Gelb), (std::vector<Drohung>{{3, 0, 0}, {3, 1, 1}}));
+}
+
+TEST_F(DrohungenTest, LeereZellenDarunter) {
+  Stellen("0000000/0000000/0000000/0000000/0100000/0110000", Rot);
+  struct Fall {
+    int spalte, zeile, leer;
+  };
+  const Fall faelle[] = {
+      {0, 0, 0}, {0, 5, 5}, {0, 3, 3},  // empty column: the row itself
+      {1, 1, 0},                        // an occupied cell
+      {1, 2, 0}, {1, 5, 3},             // above two pieces
+      {2, 0, 0}, {2, 4, 3},
+  };
+  for (const auto& fall : faelle) {
+    EXPECT_EQ(gegner.LeereZellenDarunter(static_cast<std::uint8_t>(fall.spalte), fall.zeile), fall.leer)
+        << fall.spalte << "," << fall.zeile;
+  }
+}
+
+}  // namespace
+}  // namespace qw::test

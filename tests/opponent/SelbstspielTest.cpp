@@ -1,0 +1,51 @@
+// Properties that must hold on every position of real games: the opponent
+// plays many games against itself, as the command-line tool's selfplay does,
+// and every call is checked.
+
+#include "Gegnerfall.h"
+
+namespace qw::test {
+namespace {
+
+struct AlleUrteile : Beobachter {
+  void Bewertet(const Gegner&, int kandidat, Urteil urteil) override {
+    if (urteil >= Urteil::VerworfenGegnerSofortsieg) verworfen[kandidat] = 1;
+  }
+  std::array<std::uint8_t, 7> verworfen{};
+};
+
+TEST(SelbstspielTest, EveryCallLeavesTheBoardAndExcludesExactlyWhatItRejected) {
+  Spielbrett brett;
+  Gegner gegner(brett);
+  int aufrufe = 0;
+  for (int spiel = 0; spiel < 120; ++spiel) {
+    while (brett.Spielausgang() == SpielLaeuft) {
+      const Spielbrett vorher = brett;
+      const int frei = brett.AnzahlFreieFelder();
+      AlleUrteile urteile;
+      gegner.BeobachterSetzen(&urteile);
+      const int spalte = gegner.BesteSpalte();
+      ++aufrufe;
+      ASSERT_TRUE(GleicheStellung(brett, vorher)) << "game " << spiel << ", call " << aufrufe;
+      ASSERT_GE(spalte, 0);
+      ASSERT_LT(spalte, Spaltenzahl);
+      ASSERT_FALSE(brett.SpalteVoll(spalte));
+      if (frei >= 3 && frei <= 39) {
+        for (int c = 0; c < Spaltenzahl; ++c) {
+          ASSERT_EQ(gegner.Spaltensperre[c], (brett.SpalteVoll(c) || urteile.verworfen[c]) ? 1 : 0)
+              << "game " << spiel << ", call " << aufrufe << ", column " << c;
+        }
+        ASSERT_EQ(gegner.Ausgangsspieler, brett.SpielerAmZug);
+      }
+      int zeile = 0;
+      while (brett.Spielfeld[spalte][zeile] != Leer) ++zeile;
+      brett.Spielfeld[spalte][zeile] = brett.SpielerAmZug;
+      brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
+    }
+    brett.SpielfeldLeeren();
+  }
+  EXPECT_GT(aufrufe, 2000);
+}
+
+}  // namespace
+}  // namespace qw::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "board/Spielbrett.h"
+
+namespace qw::cli {
+
+// A board with its side to move, as one line of text.
+struct Stellung {
+  Feld Spielfeld = {};
+  std::uint8_t SpielerAmZug = Rot;
+};
+
+// The position line, written and read here only:
+//
+//   1. Six groups of seven digits, separated by '/': row 5 (the top) first,
+//      row 0 (the bottom) last, each group column 0 to 6 from left to right,
+//      as a player sees the board.
+//   2. A digit is a cell: 0 empty, 1 red, 2 yellow.
+//   3. One space, then the side to move: 1 red, 2 yellow.
+//   4. Nothing else; a CR at the end (a Windows line end) is ignored.
+//
+//   0000000/0000000/0000000/0000000/0000000/0001000 2
+//
+// Returns an empty string and fills `stellung`, or says what is wrong.
+std::string StellungLesen(std::string_view zeile, Stellung& stellung);
+
+// Whether the opponent may be asked to move here: no piece above an empty
+// cell and at least one empty cell. An empty string, or what is wrong.
+std::string StellungPruefen(const Stellung& stellung);
+
+// The line for a board, without a line end.
+std::string StellungSchreiben(const Feld& feld, std::uint8_t amZug);
+
+// Makes the position the board's own, as loading a position file does: empty
+// the board, then write the cells and the side to move.
+void StellungSetzen(Spielbrett& brett, const Stellung& stellung);
+
+}  // namespace qw::cli
