@@ -13,7 +13,9 @@ constexpr const char* Ladetitel = "Lade Vier-gewinnt-Spiel";
 constexpr const char* Endung = "txt";
 
 // Both dialogs open on the positions shipped beside the executable.
-std::string Startordner(Platform& platform) { return platform.WorkingDirectory() + "/Beispiel-Situationen/"; }
+std::string Startordner(Platform& platform) {
+  return platform.WorkingDirectory() + "/Beispiel-Situationen/";
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ void Speichern(Platform& platform, const Spielbrett& brett) {
 
   // 2. Write it whole or not at all: a failed save must not cost the old file.
   const std::string pfad = MitTxtEndung(gewaehlt);
-  const std::string grund = platform.WriteFileSafely(pfad, StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug));
+  const std::string grund =
+      platform.WriteFileSafely(pfad, StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug));
   if (grund.empty()) return;
 
   // 3. A save that did not happen is said out loud, never passed off as done.

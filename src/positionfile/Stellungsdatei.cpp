@@ -52,7 +52,9 @@ constexpr const char* Zeilenende = "\r\n";
 constexpr int ErsteBrettzeile = 3;  // the file line that holds row 5
 constexpr int AmZugZeile = 10;
 
-int DateizeileVon(int zeile) { return ErsteBrettzeile + (Oberste - zeile); }
+int DateizeileVon(int zeile) {
+  return ErsteBrettzeile + (Oberste - zeile);
+}
 
 std::string Ort(int zeile, int spalte) {
   std::string ort = "Zeile " + std::to_string(zeile);
@@ -92,7 +94,9 @@ std::optional<Lesefehler> SchwebenderStein(const Feld& spielfeld) {
   return std::nullopt;
 }
 
-Leseergebnis Abgelehnt(Lesefehler fehler) { return Leseergebnis{std::nullopt, std::move(fehler)}; }
+Leseergebnis Abgelehnt(Lesefehler fehler) {
+  return Leseergebnis{std::nullopt, std::move(fehler)};
+}
 
 }  // namespace
 

@@ -1,42 +1,52 @@
 #include "positionfile/Zeilenleser.h"
 
+#include <cstring>
 #include <istream>
 
 namespace qw {
 
-namespace {
-constexpr int LF = 0x0A;
-constexpr int CR = 0x0D;
-constexpr int NUL = 0x00;
-}  // namespace
-
 Zeilenleser::Zeilenleser(std::istream& datei) : quelle_(datei.rdbuf()) {}
 
-int Zeilenleser::NaechstesByte() {
-  if (lesestelle_ == fuellstand_) {
-    // Reading in blocks instead of one call per byte keeps a huge file quick;
-    // the block is the only copy of the file that is ever held.
-    if (zuEnde_ || quelle_ == nullptr) return -1;
-    const std::streamsize gelesen = quelle_->sgetn(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
-    if (gelesen <= 0) {
-      zuEnde_ = true;
-      return -1;
-    }
-    lesestelle_ = 0;
-    fuellstand_ = static_cast<std::size_t>(gelesen);
+bool Zeilenleser::Nachfuellen() {
+  if (zuEnde_ || quelle_ == nullptr) return false;
+  const std::streamsize gelesen =
+      quelle_->sgetn(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
+  if (gelesen <= 0) {
+    zuEnde_ = true;
+    return false;
   }
-  return static_cast<unsigned char>(puffer_[lesestelle_++]);
+  lesestelle_ = 0;
+  fuellstand_ = static_cast<std::size_t>(gelesen);
+  return true;
 }
 
 Zeile Zeilenleser::Lesen(std::size_t behalten) {
   Zeile zeile;
   for (;;) {
-    const int byte = NaechstesByte();
-    if (byte < 0) return zeile;
+    if (lesestelle_ == fuellstand_ && !Nachfuellen()) return zeile;
     zeile.vorhanden = true;
-    if (byte == LF || byte == NUL) return zeile;
-    if (byte == CR) continue;
-    if (zeile.anfang.size() < behalten) zeile.anfang.push_back(static_cast<char>(byte));
+
+    // 1. Where the line ends in this block, if it does: the first LF or NUL.
+    //    memchr skips the rest of a long line a block at a time.
+    const char* block = puffer_.data() + lesestelle_;
+    const std::size_t verfuegbar = fuellstand_ - lesestelle_;
+    const void* lf = std::memchr(block, '\n', verfuegbar);
+    const std::size_t bisLf =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - block) : verfuegbar;
+    const void* nul = std::memchr(block, '\0', bisLf);
+    const std::size_t laenge = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - block) : bisLf;
+
+    // 2. Keep the first characters, dropping every CR on the way.
+    for (std::size_t i = 0; i < laenge && zeile.anfang.size() < behalten; ++i) {
+      if (block[i] != '\r') zeile.anfang.push_back(block[i]);
+    }
+
+    // 3. Past the line's end, which is consumed too, or on to the next block.
+    lesestelle_ += laenge;
+    if (laenge < verfuegbar) {
+      ++lesestelle_;
+      return zeile;
+    }
   }
 }
 

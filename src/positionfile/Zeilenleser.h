@@ -32,8 +32,8 @@ class Zeilenleser {
   Zeile Lesen(std::size_t behalten);
 
  private:
-  // The next byte (0 to 255), or -1 at the end of the file.
-  int NaechstesByte();
+  // Reads the next block once the current one is used up; false at the end.
+  bool Nachfuellen();
 
   std::streambuf* quelle_;
   std::array<char, 4096> puffer_{};

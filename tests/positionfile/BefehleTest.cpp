@@ -70,8 +70,8 @@ TEST(SpeichernTest, AFailedWriteIsShownWithTheFileAndTheReasonThenClicksAreDropp
 
   Speichern(platform, Spielbrett{});
 
-  EXPECT_EQ(Ablauf(platform), (std::vector<Kind>{Kind::FileDialog, Kind::WriteFile, Kind::ShowMessage,
-                                                 Kind::FlushMouse}));
+  EXPECT_EQ(Ablauf(platform),
+            (std::vector<Kind>{Kind::FileDialog, Kind::WriteFile, Kind::ShowMessage, Kind::FlushMouse}));
   EXPECT_EQ(platform.Of(Kind::ShowMessage)[0].text,
             "Die Spielsituation konnte nicht in \"/spiel/Beispiel-Situationen/stellung.txt\" gespeichert "
             "werden:\nAuf dem Datentraeger ist kein Platz mehr frei.");
@@ -113,10 +113,11 @@ TEST_F(LadenTest, ARefusedFileIsExplainedAndChangesNothing) {
   LadenAus("Kopf\r\n--\r\n0000000\r\n0000000\r\n0000000\r\n0000000\r\n0000000\r\n0007000\r\n--\r\n1\r\n");
 
   EXPECT_EQ(Ablauf(platform), (std::vector<Kind>{Kind::FileDialog, Kind::ShowMessage, Kind::FlushMouse}));
-  EXPECT_EQ(platform.Of(Kind::ShowMessage)[0].text,
-            "Die Spielsituation aus \"/spiel/Beispiel-Situationen/Stellung mit Leerzeichen.txt\" konnte nicht "
-            "geladen werden:\nZeile 8, Spalte 4: Die Ziffer 7 ist kein Stein. Erlaubt sind 0 (leer), 1 (rot) "
-            "und 2 (gelb).");
+  EXPECT_EQ(
+      platform.Of(Kind::ShowMessage)[0].text,
+      "Die Spielsituation aus \"/spiel/Beispiel-Situationen/Stellung mit Leerzeichen.txt\" konnte nicht "
+      "geladen werden:\nZeile 8, Spalte 4: Die Ziffer 7 ist kein Stein. Erlaubt sind 0 (leer), 1 (rot) "
+      "und 2 (gelb).");
   EXPECT_TRUE(GleicheStellung(brett, vorher));
 }
 

@@ -44,7 +44,8 @@ class DateienTest : public ::testing::Test {
   // Everything in the folder: a stray temporary file would show up here.
   std::vector<std::string> Eintraege() const {
     std::vector<std::string> namen;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) namen.push_back(eintrag.path().filename().string());
+    for (const auto& eintrag : fs::directory_iterator(ordner))
+      namen.push_back(eintrag.path().filename().string());
     std::sort(namen.begin(), namen.end());
     return namen;
   }
@@ -89,7 +90,8 @@ TEST_F(DateienTest, ReplacesAnOldFileAndKeepsItsPermissions) {
   fs::permissions(ziel, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(WriteFileSafely(ziel.string(), neu), "");
   EXPECT_EQ(Inhalt(ziel), neu);
-  EXPECT_EQ(fs::status(ziel).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(ziel).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Eintraege(), std::vector<std::string>{"stellung.txt"});
 }
 
@@ -108,7 +110,9 @@ struct FehlerFall {
   const char* grund;
 };
 
-void PrintTo(const FehlerFall& fall, std::ostream* aus) { *aus << fall.name; }
+void PrintTo(const FehlerFall& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
 
 class WriteFileSafelyFehlerTest : public DateienTest, public ::testing::WithParamInterface<FehlerFall> {};
 
@@ -128,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, WriteFileSafelyFehlerTest,
     ::testing::Values(FehlerFall{"ziel_ist_ordner", "Unterordner", "Dort liegt ein Ordner mit diesem Namen."},
                       FehlerFall{"ordner_fehlt", "fehlt/neu.txt", "Den Ordner gibt es nicht."},
-                      FehlerFall{"ordner_ist_datei", "datei.txt/neu.txt", "Ein Teil des Pfades ist kein Ordner."}),
+                      FehlerFall{"ordner_ist_datei", "datei.txt/neu.txt",
+                                 "Ein Teil des Pfades ist kein Ordner."}),
     [](const auto& info) { return info.param.name; });
 
 // The disk filling up half way through, which is what a file size limit does
@@ -157,7 +162,8 @@ TEST_F(DateienTest, AFolderWithoutWritePermissionIsReported) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder; the other failure cases cover root";
   Anlegen(ordner / "stellung.txt", "alt");
   fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(WriteFileSafely((ordner / "stellung.txt").string(), neu), "Es fehlt die Berechtigung, dort zu schreiben.");
+  EXPECT_EQ(WriteFileSafely((ordner / "stellung.txt").string(), neu),
+            "Es fehlt die Berechtigung, dort zu schreiben.");
   EXPECT_EQ(Inhalt(ordner / "stellung.txt"), "alt");
 }
 

@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The model: cells and the side to move from the split lines.
   const std::vector<std::string> zeilen = Zeilen(daten);
-  auto zeile = [&](std::size_t nummer) { return nummer <= zeilen.size() ? zeilen[nummer - 1] : std::string(); };
+  auto zeile = [&](std::size_t nummer) {
+    return nummer <= zeilen.size() ? zeilen[nummer - 1] : std::string();
+  };
   Feld feld = {};
   bool guteZiffern = true;
   for (int z = Oberste; z >= 0; --z) {
@@ -56,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   bool gestapelt = true;
   for (int s = 0; s < Spaltenzahl; ++s) {
-    for (int z = 1; z < Zeilenzahl; ++z) gestapelt = gestapelt && !(feld[s][z] != Leer && feld[s][z - 1] == Leer);
+    for (int z = 1; z < Zeilenzahl; ++z)
+      gestapelt = gestapelt && !(feld[s][z] != Leer && feld[s][z - 1] == Leer);
   }
   const std::string amZug = zeile(10);
   const bool guteSeite = !amZug.empty() && (amZug[0] == '1' || amZug[0] == '2');

@@ -92,7 +92,9 @@ struct AnnahmeFall {
   std::uint8_t amZug;
 };
 
-void PrintTo(const AnnahmeFall& fall, std::ostream* aus) { *aus << fall.name; }
+void PrintTo(const AnnahmeFall& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
 
 class AnnahmeTest : public ::testing::TestWithParam<AnnahmeFall> {};
 
@@ -107,20 +109,21 @@ const char* const ErsterZug = "0000000/0000000/0000000/0000000/0000000/0001000";
 INSTANTIATE_TEST_SUITE_P(
     Faelle, AnnahmeTest,
     ::testing::Values(
-        AnnahmeFall{"cr_lf", Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner, "2 ist am Zug"}), ErsterZug,
-                    Gelb},
+        AnnahmeFall{"cr_lf", Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner, "2 ist am Zug"}),
+                    ErsterZug, Gelb},
         AnnahmeFall{"nur_lf", Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner, "2 ist am Zug"}, "\n"),
                     ErsterZug, Gelb},
-        AnnahmeFall{"nul_als_zeilenende",
-                    Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner, "2 ist am Zug"}, std::string(1, '\0')),
-                    ErsterZug, Gelb},
+        AnnahmeFall{
+            "nul_als_zeilenende",
+            Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner, "2 ist am Zug"}, std::string(1, '\0')),
+            ErsterZug, Gelb},
         AnnahmeFall{"cr_mitten_in_der_zeile",
-                    Datei({Kopf, Trenner, L, L, L, L, L, "00\r01\r\r000", Trenner, "\r2 ist am Zug"}), ErsterZug,
-                    Gelb},
-        // Only characters 1 to 7 count: digits after them are not even checked.
-        AnnahmeFall{"text_nach_dem_siebten", Datei({Kopf, Trenner, L, L, L, L, "00000009", "0001000xyz99", Trenner,
-                                                    "2"}),
+                    Datei({Kopf, Trenner, L, L, L, L, L, "00\r01\r\r000", Trenner, "\r2 ist am Zug"}),
                     ErsterZug, Gelb},
+        // Only characters 1 to 7 count: digits after them are not even checked.
+        AnnahmeFall{"text_nach_dem_siebten",
+                    Datei({Kopf, Trenner, L, L, L, L, "00000009", "0001000xyz99", Trenner, "2"}), ErsterZug,
+                    Gelb},
         AnnahmeFall{"kurze_zeile", Datei({Kopf, Trenner, L, L, L, L, "", "12", Trenner, "1 ist am Zug"}),
                     "0000000/0000000/0000000/0000000/0000000/1200000", Rot},
         AnnahmeFall{"leerzeichen_und_buchstaben",
@@ -130,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Datei({"irgendwas", "", L, L, L, L, L, "0001000", "=====", "2 ist am Zug, sagt Oma"}),
                     ErsterZug, Gelb},
         AnnahmeFall{"ohne_letztes_zeilenende",
-                    Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner}) + "2 ist am Zug", ErsterZug, Gelb},
+                    Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner}) + "2 ist am Zug", ErsterZug,
+                    Gelb},
         AnnahmeFall{"rest_nach_zeile_10",
                     Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner, "2 ist am Zug", "9999999", "3"}),
                     ErsterZug, Gelb},
@@ -139,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Datei({Kopf, Trenner, L, L, L, L, "2220000", "1111000", Trenner, "2 ist am Zug"}),
                     "0000000/0000000/0000000/0000000/2220000/1111000", Gelb},
         AnnahmeFall{"volles_brett",
-                    Datei({Kopf, Trenner, "1122112", "1122112", "2211221", "1122112", "2211221", "2211221", Trenner,
-                           "1 ist am Zug"}),
+                    Datei({Kopf, Trenner, "1122112", "1122112", "2211221", "1122112", "2211221", "2211221",
+                           Trenner, "1 ist am Zug"}),
                     "1122112/1122112/2211221/1122112/2211221/2211221", Rot}),
     [](const auto& info) { return info.param.name; });
 
@@ -154,7 +158,9 @@ struct AblehnungFall {
   std::string meldung;
 };
 
-void PrintTo(const AblehnungFall& fall, std::ostream* aus) { *aus << fall.name; }
+void PrintTo(const AblehnungFall& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
 
 class AblehnungTest : public ::testing::TestWithParam<AblehnungFall> {};
 
@@ -174,23 +180,26 @@ const std::string AmZugFehlt =
     "Zeile 10: Die Datei endet vor dieser Zeile. Hier muss stehen, wer am Zug ist: 1 (rot) oder 2 (gelb).";
 const std::string AmZugLeer =
     "Zeile 10: Die Zeile ist leer. An ihrem Anfang muss stehen, wer am Zug ist: 1 (rot) oder 2 (gelb).";
-const std::string AmZugFalsch = "Zeile 10, Spalte 1: Wer am Zug ist, steht hier als 1 (rot) oder 2 (gelb), nicht als ";
+const std::string AmZugFalsch =
+    "Zeile 10, Spalte 1: Wer am Zug ist, steht hier als 1 (rot) oder 2 (gelb), nicht als ";
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, AblehnungTest,
     ::testing::Values(
         AblehnungFall{"ziffer_3", Datei({Kopf, Trenner, L, L, L, L, L, "0003000", Trenner, "1"}), 8, 4,
                       "Zeile 8, Spalte 4: Die Ziffer 3" + KeinStein},
-        AblehnungFall{"ziffer_9_oben_rechts", Datei({Kopf, Trenner, "0000009", L, L, L, L, L, Trenner, "1"}), 3, 7,
-                      "Zeile 3, Spalte 7: Die Ziffer 9" + KeinStein},
+        AblehnungFall{"ziffer_9_oben_rechts", Datei({Kopf, Trenner, "0000009", L, L, L, L, L, Trenner, "1"}),
+                      3, 7, "Zeile 3, Spalte 7: Die Ziffer 9" + KeinStein},
         // The first bad digit in reading order is named, before a bad side to move.
-        AblehnungFall{"erste_ziffer_zaehlt", Datei({Kopf, Trenner, L, L, L, "0500000", "0040000", L, Trenner, "x"}),
-                      6, 2, "Zeile 6, Spalte 2: Die Ziffer 5" + KeinStein},
-        AblehnungFall{"schwebender_stein", Datei({Kopf, Trenner, L, L, L, L, "0010000", "1000000", Trenner, "2"}), 7,
-                      3, "Zeile 7, Spalte 3: " + Schwebt},
-        AblehnungFall{"luecke_in_der_mitte", Datei({Kopf, Trenner, L, L, "0000010", L, "0000020", "0000010", Trenner,
-                                                    "1"}),
-                      5, 6, "Zeile 5, Spalte 6: " + Schwebt},
+        AblehnungFall{"erste_ziffer_zaehlt",
+                      Datei({Kopf, Trenner, L, L, L, "0500000", "0040000", L, Trenner, "x"}), 6, 2,
+                      "Zeile 6, Spalte 2: Die Ziffer 5" + KeinStein},
+        AblehnungFall{"schwebender_stein",
+                      Datei({Kopf, Trenner, L, L, L, L, "0010000", "1000000", Trenner, "2"}), 7, 3,
+                      "Zeile 7, Spalte 3: " + Schwebt},
+        AblehnungFall{"luecke_in_der_mitte",
+                      Datei({Kopf, Trenner, L, L, "0000010", L, "0000020", "0000010", Trenner, "1"}), 5, 6,
+                      "Zeile 5, Spalte 6: " + Schwebt},
         AblehnungFall{"am_zug_3", Datei({Kopf, Trenner, L, L, L, L, L, L, Trenner, "3 ist am Zug"}), 10, 1,
                       AmZugFalsch + "\"3\"."},
         AblehnungFall{"am_zug_0", Datei({Kopf, Trenner, L, L, L, L, L, L, Trenner, "0"}), 10, 1,
@@ -200,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         AblehnungFall{"am_zug_umlaut", Datei({Kopf, Trenner, L, L, L, L, L, L, Trenner, "\xC3\x84"}), 10, 1,
                       AmZugFalsch + "das Zeichen mit dem Code 195."},
         AblehnungFall{"am_zug_leer", Datei({Kopf, Trenner, L, L, L, L, L, L, Trenner, ""}), 10, 0, AmZugLeer},
-        AblehnungFall{"am_zug_nul", Datei({Kopf, Trenner, L, L, L, L, L, L, Trenner}) + std::string(1, '\0'), 10,
-                      0, AmZugLeer},
+        AblehnungFall{"am_zug_nul", Datei({Kopf, Trenner, L, L, L, L, L, L, Trenner}) + std::string(1, '\0'),
+                      10, 0, AmZugLeer},
         AblehnungFall{"am_zug_fehlt", Datei({Kopf, Trenner, L, L, L, L, L, L, Trenner}), 10, 0, AmZugFehlt},
         AblehnungFall{"kurze_datei", Datei({Kopf, Trenner, L, L}), 10, 0, AmZugFehlt},
         AblehnungFall{"leere_datei", "", 10, 0, AmZugFehlt}),
@@ -258,7 +267,9 @@ struct EndungFall {
   const char* gespeichert;
 };
 
-void PrintTo(const EndungFall& fall, std::ostream* aus) { *aus << fall.name; }
+void PrintTo(const EndungFall& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
 
 class MitTxtEndungTest : public ::testing::TestWithParam<EndungFall> {};
 
@@ -268,16 +279,15 @@ TEST_P(MitTxtEndungTest, AppendsTxtUnlessTheLastFourCharactersAreDotTxtInAnyCase
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, MitTxtEndungTest,
-    ::testing::Values(EndungFall{"gemischt", "/s/a.TxT", "/s/a.TxT"},
-                      EndungFall{"ohne", "/s/stellung", "/s/stellung.txt"},
-                      EndungFall{"gross", "/s/Stellung.TXT", "/s/Stellung.TXT"},
-                      EndungFall{"text", "/s/stellung.text", "/s/stellung.text.txt"},
-                      EndungFall{"leerzeichen_danach", "/s/stellung.txt ", "/s/stellung.txt .txt"},
-                      EndungFall{"nur_endung", ".txt", ".txt"},
-                      EndungFall{"kuerzer_als_vier", "txt", "txt.txt"},
-                      EndungFall{"umlaute_im_namen", "/s/Gr\xC3\xBC\xC3\x9F\x65.tXt", "/s/Gr\xC3\xBC\xC3\x9F\x65.tXt"},
-                      // Only A to Z are letters here: the bytes of a UTF-8 character stay as they are.
-                      EndungFall{"utf8_vor_xt", "/s/x.\xC3\x9Ext", "/s/x.\xC3\x9Ext.txt"}),
+    ::testing::Values(
+        EndungFall{"gemischt", "/s/a.TxT", "/s/a.TxT"}, EndungFall{"ohne", "/s/stellung", "/s/stellung.txt"},
+        EndungFall{"gross", "/s/Stellung.TXT", "/s/Stellung.TXT"},
+        EndungFall{"text", "/s/stellung.text", "/s/stellung.text.txt"},
+        EndungFall{"leerzeichen_danach", "/s/stellung.txt ", "/s/stellung.txt .txt"},
+        EndungFall{"nur_endung", ".txt", ".txt"}, EndungFall{"kuerzer_als_vier", "txt", "txt.txt"},
+        EndungFall{"umlaute_im_namen", "/s/Gr\xC3\xBC\xC3\x9F\x65.tXt", "/s/Gr\xC3\xBC\xC3\x9F\x65.tXt"},
+        // Only A to Z are letters here: the bytes of a UTF-8 character stay as they are.
+        EndungFall{"utf8_vor_xt", "/s/x.\xC3\x9Ext", "/s/x.\xC3\x9Ext.txt"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   for (const qw::Beispiel& beispiel : qw::Beispiele) {
     const qw::Spielbrett brett = qw::BrettNachZuegen(beispiel.zuege);
     const std::string pfad = std::string(argv[1]) + "/" + beispiel.datei;
-    const std::string grund = qw::WriteFileSafely(pfad, qw::StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug));
+    const std::string grund =
+        qw::WriteFileSafely(pfad, qw::StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug));
     if (!grund.empty()) {
       std::cerr << pfad << ": " << grund << "\n";
       status = 1;
