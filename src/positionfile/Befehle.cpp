@@ -1,0 +1,70 @@
+#include "positionfile/Befehle.h"
+
+#include <istream>
+
+#include "positionfile/Stellungsdatei.h"
+
+namespace qw {
+
+namespace {
+
+constexpr const char* Speichertitel = "Speicher Vier-gewinnt-Spiel";
+constexpr const char* Ladetitel = "Lade Vier-gewinnt-Spiel";
+constexpr const char* Endung = "txt";
+
+// Both dialogs open on the positions shipped beside the executable.
+std::string Startordner(Platform& platform) {
+  return platform.WorkingDirectory() + "/Beispiel-Situationen/";
+}
+
+}  // namespace
+
+void Speichern(Platform& platform, const Spielbrett& brett) {
+  // 1. The user names the file; cancelling ends the command.
+  const std::string gewaehlt = platform.FileDialog(Speichertitel, Endung, true, Startordner(platform));
+  if (gewaehlt.empty()) return;
+
+  // 2. Write it whole or not at all: a failed save must not cost the old file.
+  const std::string pfad = MitTxtEndung(gewaehlt);
+  const std::string grund =
+      platform.WriteFileSafely(pfad, StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug));
+  if (grund.empty()) return;
+
+  // 3. A save that did not happen is said out loud, never passed off as done.
+  platform.ShowMessage(Speicherfehlermeldung(pfad, grund));
+  platform.FlushMouse();
+}
+
+void Laden(Platform& platform, Spielbrett& brett) {
+  // 1. Only an existing regular file goes on; this covers a cancelled dialog.
+  const std::string pfad = platform.FileDialog(Ladetitel, Endung, false, Startordner(platform));
+  if (platform.KindOf(pfad) != PathKind::File) return;
+
+  // 2. A file that exists but cannot be opened.
+  const std::unique_ptr<std::istream> datei = platform.OpenForReading(pfad);
+  if (!datei) {
+    platform.ShowMessage(KeineSpielsituationMeldung);
+    platform.FlushMouse();
+    return;
+  }
+
+  // 3. Judge the whole file before touching the board, so a refused file
+  //    leaves the current game exactly as it was.
+  const Leseergebnis ergebnis = StellungLesen(*datei);
+  if (!ergebnis) {
+    platform.ShowMessage(Ladefehlermeldung(pfad, ergebnis.fehler));
+    platform.FlushMouse();
+    return;
+  }
+
+  // 4. Take it over: nothing of the previous position survives.
+  brett.SpielfeldLeeren();
+  for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
+    for (int zeile = 0; zeile < Zeilenzahl; ++zeile) {
+      brett.Spielfeld[spalte][zeile] = ergebnis.stellung->Spielfeld[spalte][zeile];
+    }
+  }
+  brett.SpielerAmZug = ergebnis.stellung->SpielerAmZug;
+}
+
+}  // namespace qw

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "board/Spielbrett.h"
+#include "platform/Platform.h"
+
+namespace qw {
+
+// "Speichern": asks for a file name in the save dialog and writes the position
+// there, ".txt" appended when the name lacks it. The old file is replaced only
+// once the new one is completely on disk; a failure is shown in a message box.
+// A cancelled dialog does nothing.
+void Speichern(Platform& platform, const Spielbrett& brett);
+
+// "Laden": asks for a file in the open dialog and makes the position in it the
+// current one. A file that cannot be opened, or whose contents the game
+// refuses, leaves board and side to move as they were and is explained in a
+// message box. A cancelled dialog does nothing.
+void Laden(Platform& platform, Spielbrett& brett);
+
+}  // namespace qw

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/files/Dateien.h"
+
+namespace qw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test gets a fresh folder on the real disk, with a name that needs no
+// shell quoting to break: spaces, quotes and umlauts.
+class DateienTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string vorlage = (fs::temp_directory_path() / "qw-dateien-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    basis_ = vorlage;
+    ordner = basis_ / "Ordner mit \"Anf\xC3\xBChrungszeichen\" und 'Leerzeichen'";
+    fs::create_directory(ordner);
+  }
+  void TearDown() override {
+    fs::permissions(ordner, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(basis_);
+  }
+
+  static std::string Inhalt(const fs::path& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(datei), {});
+  }
+  static void Anlegen(const fs::path& pfad, const std::string& inhalt) {
+    std::ofstream(pfad, std::ios::binary) << inhalt;
+  }
+  // Everything in the folder: a stray temporary file would show up here.
+  std::vector<std::string> Eintraege() const {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner))
+      namen.push_back(eintrag.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  }
+
+  fs::path ordner;
+  const std::string neu = std::string("neu\r\n\0mit NUL\r\n", 16);
+
+ private:
+  fs::path basis_;
+};
+
+TEST_F(DateienTest, KindOfPathTellsFilesFromFoldersAndEverythingElse) {
+  Anlegen(ordner / "a.txt", "x");
+  fs::create_symlink(ordner / "a.txt", ordner / "verweis.txt");
+  EXPECT_EQ(KindOfPath(""), PathKind::None);
+  EXPECT_EQ(KindOfPath((ordner / "fehlt.txt").string()), PathKind::None);
+  EXPECT_EQ(KindOfPath((ordner / "a.txt").string()), PathKind::File);
+  EXPECT_EQ(KindOfPath((ordner / "verweis.txt").string()), PathKind::File);
+  EXPECT_EQ(KindOfPath(ordner.string()), PathKind::Folder);
+  EXPECT_EQ(KindOfPath("/dev/null"), PathKind::None);
+}
+
+TEST_F(DateienTest, OpenFileForReadingGivesTheBytesUnchangedOrNothing) {
+  Anlegen(ordner / "a b.txt", neu);
+  auto datei = OpenFileForReading((ordner / "a b.txt").string());
+  ASSERT_NE(datei, nullptr);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*datei), {}), neu);
+  EXPECT_EQ(OpenFileForReading((ordner / "fehlt.txt").string()), nullptr);
+  EXPECT_EQ(OpenFileForReading(ordner.string()), nullptr);
+}
+
+TEST_F(DateienTest, WritesANewFileAndLeavesNothingElseBehind) {
+  const fs::path ziel = ordner / "Gr\xC3\xBC\xC3\x9F\x65 & \"Zitat\".txt";
+  EXPECT_EQ(WriteFileSafely(ziel.string(), neu), "");
+  EXPECT_EQ(Inhalt(ziel), neu);
+  EXPECT_EQ(Eintraege(), std::vector<std::string>{ziel.filename().string()});
+}
+
+TEST_F(DateienTest, ReplacesAnOldFileAndKeepsItsPermissions) {
+  const fs::path ziel = ordner / "stellung.txt";
+  Anlegen(ziel, "alt und viel laenger als das Neue, damit kein Rest bleiben darf ..........................");
+  fs::permissions(ziel, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(WriteFileSafely(ziel.string(), neu), "");
+  EXPECT_EQ(Inhalt(ziel), neu);
+  EXPECT_EQ(fs::status(ziel).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Eintraege(), std::vector<std::string>{"stellung.txt"});
+}
+
+TEST_F(DateienTest, WritesThroughALinkToTheFileItNames) {
+  Anlegen(ordner / "echt.txt", "alt");
+  fs::create_symlink("echt.txt", ordner / "verweis.txt");
+  EXPECT_EQ(WriteFileSafely((ordner / "verweis.txt").string(), neu), "");
+  EXPECT_TRUE(fs::is_symlink(ordner / "verweis.txt"));
+  EXPECT_EQ(Inhalt(ordner / "echt.txt"), neu);
+}
+
+// Failures that hold for root too, who passes every permission check.
+struct FehlerFall {
+  const char* name;
+  const char* ziel;  // below the test folder, which holds "Unterordner/drin.txt" and "datei.txt"
+  const char* grund;
+};
+
+void PrintTo(const FehlerFall& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
+
+class WriteFileSafelyFehlerTest : public DateienTest, public ::testing::WithParamInterface<FehlerFall> {};
+
+TEST_P(WriteFileSafelyFehlerTest, ReportsTheReasonAndChangesNothingOnDisk) {
+  fs::create_directory(ordner / "Unterordner");
+  Anlegen(ordner / "Unterordner" / "drin.txt", "drin");
+  Anlegen(ordner / "datei.txt", "alt");
+
+  EXPECT_EQ(WriteFileSafely((ordner / GetParam().ziel).string(), neu), GetParam().grund);
+
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{"Unterordner", "datei.txt"}));
+  EXPECT_EQ(Inhalt(ordner / "Unterordner" / "drin.txt"), "drin");
+  EXPECT_EQ(Inhalt(ordner / "datei.txt"), "alt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, WriteFileSafelyFehlerTest,
+    ::testing::Values(FehlerFall{"ziel_ist_ordner", "Unterordner", "Dort liegt ein Ordner mit diesem Namen."},
+                      FehlerFall{"ordner_fehlt", "fehlt/neu.txt", "Den Ordner gibt es nicht."},
+                      FehlerFall{"ordner_ist_datei", "datei.txt/neu.txt",
+                                 "Ein Teil des Pfades ist kein Ordner."}),
+    [](const auto& info) { return info.param.name; });
+
+// The disk filling up half way through, which is what a file size limit does
+// to write(): the first part goes through, the rest fails.
+TEST_F(DateienTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+  const fs::path ziel = ordner / "stellung.txt";
+  Anlegen(ziel, "alt");
+  const std::string gross(64 * 1024, '1');
+
+  rlimit vorher{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+  rlimit eng = vorher;
+  eng.rlim_cur = 1000;
+  auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+  const std::string grund = WriteFileSafely(ziel.string(), gross);
+  ::setrlimit(RLIMIT_FSIZE, &vorher);
+  std::signal(SIGXFSZ, signalVorher);
+
+  EXPECT_EQ(grund, "Die Datei wird zu gross.");
+  EXPECT_EQ(Inhalt(ziel), "alt");
+  EXPECT_EQ(Eintraege(), std::vector<std::string>{"stellung.txt"});
+}
+
+TEST_F(DateienTest, AFolderWithoutWritePermissionIsReported) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder; the other failure cases cover root";
+  Anlegen(ordner / "stellung.txt", "alt");
+  fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(WriteFileSafely((ordner / "stellung.txt").string(), neu),
+            "Es fehlt die Berechtigung, dort zu schreiben.");
+  EXPECT_EQ(Inhalt(ordner / "stellung.txt"), "alt");
+}
+
+}  // namespace
+}  // namespace qw
