@@ -19,7 +19,6 @@
 # Waits are generous (the machine may be busy); nothing here measures time.
 
 QW_TMP="$(mktemp -d "${TMPDIR:-/tmp}/qw-window.XXXXXX")"
-QW_FAILURES=0
 QW_TIMEOUT="${QW_TIMEOUT:-30}"
 declare -A QW_PID=()
 QW_XVFB_PID=""
@@ -33,9 +32,10 @@ qw_cleanup() {
 }
 trap qw_cleanup EXIT
 
+# Failures are counted in a file, so that one found inside $(...) counts too.
 qw_fail() {
-  echo "FAIL: $*"
-  QW_FAILURES=$((QW_FAILURES + 1))
+  echo "FAIL: $*" >&2
+  echo "$*" >>"$QW_TMP/failures"
 }
 
 qw_need() {
@@ -115,14 +115,68 @@ qw_expect_exit() {
   [ "$status" = "$expected" ] || { qw_fail "$name ended with status $status, expected $expected"; qw_show "$name"; }
 }
 
-# qw_window TITLE: waits for a visible window whose title is exactly TITLE
-# (a regex) and prints its id.
-qw_window() {
-  local id
-  id="$(timeout "$QW_TIMEOUT" xdotool search --sync --onlyvisible --name "^($1)\$" 2>/dev/null | head -n1)"
-  [ -n "$id" ] || { qw_fail "no window titled '$1'"; return 1; }
-  echo "$id"
+# qw_window TITLE [OTHER-THAN]: waits for a visible window whose title is
+# exactly TITLE (a regex) and prints its id. A message box has the game
+# window's title: pass the game window's id as OTHER-THAN to get the box.
+qw_window() { qw_find_window --name "$1" "${2:-}"; }
+
+# qw_window_of_class CLASS [OTHER-THAN]: the same by window class (zenity's
+# windows are of class "zenity"; GTK's questions inside a dialog have no title).
+qw_window_of_class() { qw_find_window --class "$1" "${2:-}"; }
+
+qw_find_window() {
+  local field="$1" pattern="$2" other="$3" i id
+  for ((i = 0; i < QW_TIMEOUT * 5; i++)); do
+    id="$(qw_windows "$field" "$pattern" "$other" | head -n1)"
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.2
+  done
+  qw_fail "no window with ${field#--} '$pattern'${other:+ besides $other}"
+  return 1
 }
+
+# qw_windows --name|--class PATTERN [OTHER-THAN]: the visible windows that
+# match, now, without waiting. Names are read with xwininfo: xdotool does not
+# see a title that is set as UTF-8 only, as SDL's own message box sets it.
+qw_windows() {
+  local field="$1" pattern="$2" other="${3:-}" id name
+  if [ "$field" = --class ]; then
+    for id in $(xdotool search --onlyvisible --class "^($pattern)\$" 2>/dev/null); do
+      [ "$id" != "$other" ] && echo "$id"
+    done
+    return 0
+  fi
+  xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "\(.*\)": .*/\1 \2/p' |
+    while read -r id name; do
+      [[ "$name" =~ ^($pattern)$ ]] || continue
+      id=$((id))
+      [ "$id" != "$other" ] || continue
+      xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && echo "$id"
+    done
+  return 0
+}
+
+# qw_try TRIES SECONDS ACTION CHECK: runs ACTION (a command line) and waits up
+# to SECONDS for CHECK to succeed, up to TRIES times. Keys sent to a dialog
+# that has only just appeared can get lost while its toolkit is still
+# setting up on a busy machine; trying again is what a user would do.
+qw_try() {
+  local tries="$1" seconds="$2" action="$3" check="$4" t i
+  for ((t = 0; t < tries; t++)); do
+    eval "$action"
+    for ((i = 0; i < seconds * 5; i++)); do
+      if eval "$check"; then return 0; fi
+      sleep 0.2
+    done
+  done
+  return 1
+}
+
+# qw_has_line NAME REGEX: NAME has printed such a line (now).
+qw_has_line() { grep -Eq "^($2)\$" "$QW_TMP/$1.out"; }
 
 # qw_no_window TITLE: true when no visible window has that title (now).
 qw_no_window() { ! xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
@@ -189,8 +243,8 @@ qw_move() { xdotool mousemove --window "$1" "$2" "$3"; }
 qw_close_window() { "${QW_WM_CLOSE:?set QW_WM_CLOSE to the path of qw_wm_close}" "$1"; }
 
 qw_finish() {
-  if [ "$QW_FAILURES" -gt 0 ]; then
-    echo "$QW_FAILURES check(s) failed"
+  if [ -s "$QW_TMP/failures" ]; then
+    echo "$(wc -l <"$QW_TMP/failures") check(s) failed"
     exit 1
   fi
   echo "all checks passed"

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/X11Window.h"
 #include "platform/sdl/Zenity.h"
@@ -16,8 +18,9 @@ namespace qw {
 namespace {
 
 constexpr const char* ZenityMissing =
-    "Fuer die Dateiauswahl fehlt das Programm zenity.\n"
-    "Unter Debian oder Ubuntu laesst es sich mit \"sudo apt-get install zenity\" nachinstallieren.";
+    "Die Dateiauswahl braucht das Programm zenity,\n"
+    "das hier nicht installiert ist. Unter Debian:\n"
+    "sudo apt-get install zenity";
 
 }  // namespace
 
@@ -49,10 +52,21 @@ void SdlPlatform::ShowMessage(const std::string& text) {
 
 std::string SdlPlatform::FileDialog(const std::string& title, const std::string& extension, bool save,
                                     const std::string& initialFolder) {
-  bool started = false;
-  const std::string path = RunDialog(FileDialogArguments(title, extension, save, initialFolder, WindowId()), &started);
-  if (!started) ShowMessage(ZenityMissing);
-  return path;
+  std::string folder = initialFolder;
+  for (;;) {
+    bool started = false;
+    const std::string path = RunDialog(FileDialogArguments(title, extension, save, folder, WindowId()), &started);
+    if (!started) {
+      ShowMessage(ZenityMissing);
+      return "";
+    }
+    if (save || path.empty() || KindOf(path) == PathKind::File) return path;
+    // The open dialog lets a name typed into its location field through even
+    // when there is no such file. Offer existing files only: ask again, in
+    // the folder the user was looking at.
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    if (KindOf(parent) == PathKind::Folder) folder = parent + "/";
+  }
 }
 
 }  // namespace qw
