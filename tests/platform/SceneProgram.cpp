@@ -155,6 +155,7 @@ int main(int argc, char** argv) {
     platform.ShowMessage(argv[3]);
     Say("ok");
     Say("klicks " + std::to_string(platform.LeftClicks()));
+    Say(platform.CloseRequested() ? "geschlossen" : "offen");
     return 0;
   }
   if (mode == "dialog" && argc > 4) {

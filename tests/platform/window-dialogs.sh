@@ -18,18 +18,21 @@ mkdir -p "$folder"
 touch "$folder/alt.txt" "$folder/bild.png"
 
 # 1. A message box over the game window, with the window title as caption.
-#    A click on the game window meanwhile neither ends the box nor counts.
+#    A click on the game window meanwhile neither ends the box nor counts;
+#    a close request made meanwhile is kept for the game to see afterwards.
 qw_run message "$scene" "$data" message $'Erste Zeile\nZweite Zeile <b>ohne</b> Markup'
 qw_wait_line message bereit || qw_finish
-game="$(qw_window "$title")" || qw_finish
+game="$(qw_window_of_class qw_platform_scene)" || qw_finish  # the box has the same title
 box="$(qw_window "$title" "$game")" || qw_finish
 xprop -id "$box" WM_CLASS | grep -q zenity || qw_fail "the message box is not zenity's"
 qw_click "$game" 20 380
+qw_close_window "$game"
 sleep 0.5
 qw_screenshot root message-box
 qw_has_line message ok && qw_fail "the message box did not wait for OK"
 qw_try 3 5 'qw_key "$box" Return' 'qw_has_line message ok' || qw_fail "OK did not close the message box"
 qw_wait_line message 'klicks 0'
+qw_wait_line message geschlossen
 qw_expect_exit message 0
 
 # 2. The save dialog starts in the given folder; a typed name comes back as a
@@ -68,7 +71,7 @@ qw_expect_exit cancel 0
 # 5. Without zenity the file dialog says so in SDL's own message box.
 PATH=/nonexistent qw_run nozenity "$scene" "$data" dialog open "$folder/"
 qw_wait_line nozenity bereit || qw_finish
-game="$(qw_window "$title")" || qw_finish
+game="$(qw_window_of_class qw_platform_scene)" || qw_finish  # the box has the same title
 box="$(qw_window "$title" "$game")" || qw_finish
 qw_screenshot root no-zenity
 qw_try 3 5 'qw_key "$box" Return' 'qw_has_line nozenity "pfad=.*"'

@@ -80,7 +80,7 @@ void SdlPlatform::FillRect(int x, int y, int width, int height) {
 }
 
 void SdlPlatform::Present() {
-  PumpEvents();
+  UpdateInput();
   // 1. Rasterise the frame now, unless it would paint the same picture again.
   const bool changes = window_ && !ChangesNothing(frame_, shown_);
   if (changes) {

@@ -14,6 +14,13 @@ namespace qw {
 void SdlPlatform::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
+  lastPump_ = SDL_GetTicks64();
+}
+
+// The game asks for the pointer and the clicks several times a frame; taking
+// events once a millisecond is just as current and costs a fraction.
+void SdlPlatform::UpdateInput() {
+  if (SDL_GetTicks64() != lastPump_) PumpEvents();
 }
 
 void SdlPlatform::Handle(const SDL_Event& event) {
@@ -47,24 +54,24 @@ void SdlPlatform::Handle(const SDL_Event& event) {
 }
 
 bool SdlPlatform::CloseRequested() {
-  PumpEvents();
+  UpdateInput();
   const bool requested = closeRequested_;
   closeRequested_ = false;
   return requested;
 }
 
 int SdlPlatform::MouseX() {
-  PumpEvents();
+  UpdateInput();
   return mouseX_;
 }
 
 int SdlPlatform::MouseY() {
-  PumpEvents();
+  UpdateInput();
   return mouseY_;
 }
 
 int SdlPlatform::LeftClicks() {
-  PumpEvents();
+  UpdateInput();
   const int clicks = clicks_;
   clicks_ = 0;
   return clicks;

@@ -8,6 +8,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/sdl/SdlPlatform.h"
 
@@ -18,10 +22,40 @@ namespace {
 constexpr int SampleRate = 44100;
 constexpr int Channels = 2;
 constexpr int ChunkSamples = 1024;  // about 23 ms: short enough for a drop sound to start with the fall
+// Into nothing, latency does not matter: a long buffer wakes the mixing
+// thread a few times a second instead of forty.
+constexpr int SilentChunkSamples = 8192;
 
-bool TryOpenAudio() {
+// ALSA's library writes its complaints about a missing sound card straight to
+// standard error, which belongs to the game's own messages (a missing media
+// file, a fatal error). It is silenced while the sound device is looked for.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere >= 0) {
+      dup2(nowhere, STDERR_FILENO);
+      close(nowhere);
+    }
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+bool TryOpenAudio(int chunkSamples) {
+  QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Channels, ChunkSamples) == 0) return true;
+  if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Channels, chunkSamples) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -36,12 +70,12 @@ bool HasOwnTransparency(SDL_Surface* surface) {
 
 void SdlPlatform::OpenAudio() {
   Mix_Init(MIX_INIT_OGG);
-  audioOpen_ = TryOpenAudio();
+  audioOpen_ = TryOpenAudio(ChunkSamples);
   if (!audioOpen_) {
     // No sound device here: play into nothing rather than not at all, so that
     // loading and starting sounds behave as usual.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    audioOpen_ = TryOpenAudio();
+    audioOpen_ = TryOpenAudio(SilentChunkSamples);
   }
 }
 

@@ -84,6 +84,7 @@ class SdlPlatform : public Platform {
   void ShowBackBuffer();
   // SdlInput.cpp
   void PumpEvents();
+  void UpdateInput();
   void Handle(const SDL_Event& event);
   // SdlMedia.cpp
   void OpenAudio();
@@ -113,6 +114,7 @@ class SdlPlatform : public Platform {
 
   int mouseX_ = 0, mouseY_ = 0;
   int clicks_ = 0;
+  std::uint64_t lastPump_ = 0;  // SDL's milliseconds at the last look at the events
   bool closeRequested_ = false;
   bool keyPressed_ = false;
   // While waiting for a key or for a dialog, presses of the mouse are dropped.
