@@ -42,7 +42,8 @@ Scene OpenScene(qw::Platform& platform, const std::string& data) {
   scene.strip = platform.LoadPictureStrip(data + "/strip.jpg", 32, 32, 1, 2);
   Say(std::string("bilder ") + (scene.alpha.Valid() ? "gut" : "fehlt") + " " +
       (scene.strip.Valid() ? "gut" : "fehlt"));
-  Say("fehlendes bild " + std::string(platform.LoadPicture(data + "/nicht-da.png").Valid() ? "gut" : "fehlt"));
+  Say("fehlendes bild " +
+      std::string(platform.LoadPicture(data + "/nicht-da.png").Valid() ? "gut" : "fehlt"));
   return scene;
 }
 
@@ -127,7 +128,8 @@ int main(int argc, char** argv) {
   if (mode == "sound") {
     const qw::Sound sound = platform.LoadSound(data + "/ton.ogg");
     Say(std::string("klang ") + (sound.Valid() ? "gut" : "fehlt"));
-    Say(std::string("fehlender klang ") + (platform.LoadSound(data + "/nicht-da.ogg").Valid() ? "gut" : "fehlt"));
+    Say(std::string("fehlender klang ") +
+        (platform.LoadSound(data + "/nicht-da.ogg").Valid() ? "gut" : "fehlt"));
     platform.StartSound(sound);
     platform.StartSound(sound);  // overlapping: the second starts while the first plays
     Say("gespielt");

@@ -18,10 +18,11 @@ TEST(Zenity, MessageBoxArguments) {
 }
 
 TEST(Zenity, FileDialogArguments) {
-  EXPECT_EQ(FileDialogArguments("Speicher Vier-gewinnt-Spiel", "txt", true, "/spiel/Beispiel-Situationen/", 77),
-            (Args{"zenity", "--file-selection", "--title=Speicher Vier-gewinnt-Spiel",
-                  "--filename=/spiel/Beispiel-Situationen/", "--file-filter=*.txt", "--save",
-                  "--confirm-overwrite", "--attach=77"}));
+  EXPECT_EQ(
+      FileDialogArguments("Speicher Vier-gewinnt-Spiel", "txt", true, "/spiel/Beispiel-Situationen/", 77),
+      (Args{"zenity", "--file-selection", "--title=Speicher Vier-gewinnt-Spiel",
+            "--filename=/spiel/Beispiel-Situationen/", "--file-filter=*.txt", "--save", "--confirm-overwrite",
+            "--attach=77"}));
   EXPECT_EQ(FileDialogArguments("Lade Vier-gewinnt-Spiel", "txt", false, "/mit Leerzeichen/B/", 0),
             (Args{"zenity", "--file-selection", "--title=Lade Vier-gewinnt-Spiel",
                   "--filename=/mit Leerzeichen/B/", "--file-filter=*.txt"}));
@@ -35,9 +36,9 @@ TEST(Zenity, ChosenPath) {
   const Case cases[] = {
       {{true, 0, "/a/b.txt\n"}, "/a/b.txt"},
       {{true, 0, "/a/mit Leerzeichen.txt\n"}, "/a/mit Leerzeichen.txt"},
-      {{true, 1, ""}, ""},              // cancelled
-      {{true, 5, "/a/b.txt\n"}, ""},    // timed out or failed
-      {{false, -1, ""}, ""},            // not installed
+      {{true, 1, ""}, ""},            // cancelled
+      {{true, 5, "/a/b.txt\n"}, ""},  // timed out or failed
+      {{false, -1, ""}, ""},          // not installed
   };
   for (const Case& c : cases) EXPECT_EQ(ChosenPath(c.result), c.path) << c.result.output;
 }
@@ -45,8 +46,8 @@ TEST(Zenity, ChosenPath) {
 // The spawning itself, with ordinary programs standing in for zenity.
 TEST(Zenity, RunsAProgramWithoutAShellAndReadsItsOutput) {
   int calls = 0;
-  const ZenityResult printed = RunZenity({"sh", "-c", "sleep 0.2; printf '%s\\n' \"$0\"", "a b;$(x)"},
-                                         [&calls] { ++calls; });
+  const ZenityResult printed =
+      RunZenity({"sh", "-c", "sleep 0.2; printf '%s\\n' \"$0\"", "a b;$(x)"}, [&calls] { ++calls; });
   EXPECT_TRUE(printed.started);
   EXPECT_EQ(printed.status, 0);
   EXPECT_EQ(printed.output, "a b;$(x)\n");  // passed as one argument, nothing expanded

@@ -38,7 +38,8 @@ int Fail(const char* why) {
 }  // namespace
 
 int main() {
-  std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(std::cin)),
+                                 std::istreambuf_iterator<char>());
   if (file.size() < 4 || file[0] != Magic0 || file[1] != Magic1) return Fail("not a PSF1 font");
   const std::uint8_t mode = file[2];
   const std::size_t bytesPerGlyph = file[3];

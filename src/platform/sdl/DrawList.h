@@ -19,13 +19,13 @@ namespace qw {
 struct DrawCommand {
   enum class Kind { Clear, Image, Text, Rect };
   Kind kind = Kind::Clear;
-  Color color;          // clear colour, or the draw colour in force
-  bool blend = false;   // images: mixed by their alpha
-  int image = -1;       // images: handle
-  int frame = 0;        // images: cell of a strip
-  int x = 0, y = 0;     // top-left corner
+  Color color;                // clear colour, or the draw colour in force
+  bool blend = false;         // images: mixed by their alpha
+  int image = -1;             // images: handle
+  int frame = 0;              // images: cell of a strip
+  int x = 0, y = 0;           // top-left corner
   int width = 0, height = 0;  // rectangles
-  std::string text;     // texts
+  std::string text;           // texts
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 

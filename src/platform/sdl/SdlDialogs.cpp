@@ -24,7 +24,9 @@ constexpr const char* ZenityMissing =
 
 }  // namespace
 
-std::uint64_t SdlPlatform::WindowId() { return X11WindowOf(window_); }
+std::uint64_t SdlPlatform::WindowId() {
+  return X11WindowOf(window_);
+}
 
 std::string SdlPlatform::RunDialog(const std::vector<std::string>& arguments, bool* started) {
   ignoreClicks_ = true;
@@ -55,7 +57,8 @@ std::string SdlPlatform::FileDialog(const std::string& title, const std::string&
   std::string folder = initialFolder;
   for (;;) {
     bool started = false;
-    const std::string path = RunDialog(FileDialogArguments(title, extension, save, folder, WindowId()), &started);
+    const std::string path =
+        RunDialog(FileDialogArguments(title, extension, save, folder, WindowId()), &started);
     if (!started) {
       ShowMessage(ZenityMissing);
       return "";

@@ -25,7 +25,8 @@ void SdlPlatform::CreateGlyphAtlas() {
   if (!atlas) return;
   for (int glyph = 0; glyph < GlyphCount; ++glyph) {
     for (int row = 0; row < GlyphHeight; ++row) {
-      auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(atlas->pixels) + row * atlas->pitch);
+      auto* pixels =
+          reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(atlas->pixels) + row * atlas->pitch);
       for (int column = 0; column < GlyphWidth; ++column) {
         const bool set = Glyphs[glyph][row] & (0x80 >> column);
         pixels[glyph * GlyphWidth + column] = set ? OpaqueWhite : Transparent;
@@ -37,11 +38,17 @@ void SdlPlatform::CreateGlyphAtlas() {
   if (glyphAtlas_) SDL_SetTextureBlendMode(glyphAtlas_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlPlatform::SetAlphaBlending() { blending_ = true; }
+void SdlPlatform::SetAlphaBlending() {
+  blending_ = true;
+}
 
-void SdlPlatform::SetClearColor(Color color) { clearColor_ = color; }
+void SdlPlatform::SetClearColor(Color color) {
+  clearColor_ = color;
+}
 
-void SdlPlatform::SetDrawColor(Color color) { drawColor_ = color; }
+void SdlPlatform::SetDrawColor(Color color) {
+  drawColor_ = color;
+}
 
 void SdlPlatform::Clear() {
   DrawCommand& command = frame_.emplace_back();
@@ -91,7 +98,8 @@ void SdlPlatform::Present() {
 
   // 2. Sleep until the frame is due; never spin.
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  const std::int64_t wait = pacer_.WaitBefore(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+  const std::int64_t wait =
+      pacer_.WaitBefore(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
   if (wait > 0) SDL_Delay(static_cast<std::uint32_t>((wait + 999) / 1000));
 
   // 3. Show it.

@@ -42,7 +42,8 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       if (!event.key.repeat) keyPressed_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         // The back buffer still holds the last frame shown; the game may be
         // busy and present nothing for a while, so repaint at once.
         ShowBackBuffer();
@@ -99,7 +100,9 @@ void SdlPlatform::WaitKey() {
   keyPressed_ = false;
 }
 
-std::int64_t SdlPlatform::Milliseconds() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+std::int64_t SdlPlatform::Milliseconds() {
+  return static_cast<std::int64_t>(SDL_GetTicks64());
+}
 
 void SdlPlatform::Delay(int milliseconds) {
   if (milliseconds > 0) SDL_Delay(static_cast<std::uint32_t>(milliseconds));

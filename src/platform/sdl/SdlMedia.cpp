@@ -79,10 +79,12 @@ void SdlPlatform::OpenAudio() {
   }
 }
 
-Image SdlPlatform::LoadPicture(const std::string& path) { return AddPicture(path, 0, 0, 0, 1); }
+Image SdlPlatform::LoadPicture(const std::string& path) {
+  return AddPicture(path, 0, 0, 0, 1);
+}
 
 Image SdlPlatform::LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
-                                   int count) {
+                                    int count) {
   if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return Image{};
   return AddPicture(path, cellWidth, cellHeight, first, count);
 }

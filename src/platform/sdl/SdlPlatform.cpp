@@ -68,15 +68,18 @@ void SdlPlatform::SetTitle(const std::string& title) {
 
 void SdlPlatform::OpenWindow(int width, int height) {
   if (window_) return;
-  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
+  window_ =
+      SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
   if (!window_) throw Laufzeitfehler(std::string("Das Fenster laesst sich nicht oeffnen: ") + SDL_GetError());
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) throw Laufzeitfehler(std::string("Im Fenster laesst sich nicht zeichnen: ") + SDL_GetError());
+  if (!renderer_)
+    throw Laufzeitfehler(std::string("Im Fenster laesst sich nicht zeichnen: ") + SDL_GetError());
 
   // The back buffer: every frame is drawn into it and then copied to the
   // window, so a frame drawn without a clear lies over the last picture on
   // every video driver, whatever the window keeps.
-  backBuffer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  backBuffer_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!backBuffer_) throw Laufzeitfehler(std::string("Kein Speicher fuer das Bild: ") + SDL_GetError());
   SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderTarget(renderer_, backBuffer_);
@@ -100,7 +103,9 @@ std::string SdlPlatform::WorkingDirectory() {
   return error ? "." : folder.string();
 }
 
-PathKind SdlPlatform::KindOf(const std::string& path) { return KindOfPath(path); }
+PathKind SdlPlatform::KindOf(const std::string& path) {
+  return KindOfPath(path);
+}
 
 std::unique_ptr<std::istream> SdlPlatform::OpenForReading(const std::string& path) {
   return OpenFileForReading(path);
