@@ -69,12 +69,22 @@ qw_wait_line scene 'klicks 1'
 xdotool click 1 click 1
 qw_wait_line scene 'klicks (2|1)'
 
-# 3. The window manager's close request ends the loop; the program exits 0.
+# 3. A window that was hidden and shown again gets its picture back although
+#    the program presents no new frame: the platform repaints it from the
+#    back buffer when the window system reports it uncovered.
+xdotool windowunmap --sync "$win"
+xdotool windowmap --sync "$win"
+sleep 0.5
+qw_screenshot "$win" shown-again
+qw_expect_pixel shown-again 15 15 '0 0 255' 'repainted after being shown again: the first frame'
+qw_expect_pixel shown-again 410 20 '10 200 10' 'repainted after being shown again: the second frame'
+
+# 4. The window manager's close request ends the loop; the program exits 0.
 qw_close_window "$win"
 qw_wait_line scene geschlossen
 qw_expect_exit scene 0
 
-# 4. Waiting for a key. The program is busy for 2.5 s first: a key pressed
+# 5. Waiting for a key. The program is busy for 2.5 s first: a key pressed
 #    then is forgotten. During the wait a click does not end it, a close
 #    request is kept and reported afterwards, and clicks are not counted.
 qw_run waitkey "$scene" "$data" waitkey
