@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int Width = 8;
+constexpr int Width = 8;  // one byte per glyph row
+static_assert(Width == 8);
 constexpr int Height = 16;
 constexpr char32_t First = 0x20;
 constexpr char32_t Last = 0x7e;
@@ -87,6 +88,5 @@ int main() {
       std::printf("},  // %c\n", static_cast<char>(c));
   }
   std::printf("};\n\n}  // namespace qw\n");
-  static_assert(Width == 8, "one byte per glyph row");
   return 0;
 }

@@ -20,10 +20,10 @@ void AddAttach(std::vector<std::string>& arguments, std::uint64_t window) {
   if (window != 0) arguments.push_back("--attach=" + std::to_string(window));
 }
 
-// Closes the pipe ends and reaps the child whatever happens on the way.
-class Child {
+// The pipe from zenity's standard output, closed on every way out.
+class PipeEnds {
  public:
-  ~Child() {
+  ~PipeEnds() {
     if (readEnd >= 0) close(readEnd);
     if (writeEnd >= 0) close(writeEnd);
   }
@@ -70,37 +70,37 @@ ZenityResult RunZenity(const std::vector<std::string>& arguments, const std::fun
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
-  Child child;
+  PipeEnds output;
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return result;
-  child.readEnd = ends[0];
-  child.writeEnd = ends[1];
+  output.readEnd = ends[0];
+  output.writeEnd = ends[1];
 
   // 1. The child's standard output is our pipe; its standard error (GTK's
   //    chatter about accessibility buses and the like) goes nowhere.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, child.writeEnd, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output.writeEnd, STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return result;
   result.started = true;
-  close(child.writeEnd);
-  child.writeEnd = -1;
+  close(output.writeEnd);
+  output.writeEnd = -1;
 
   // 2. Read until zenity closes its output, which it does when it ends.
   char buffer[4096];
   for (;;) {
-    pollfd readable{child.readEnd, POLLIN, 0};
+    pollfd readable{output.readEnd, POLLIN, 0};
     const int ready = poll(&readable, 1, PollMillis);
     if (ready < 0 && errno != EINTR) break;
     if (ready <= 0) {
       if (whileWaiting) whileWaiting();
       continue;
     }
-    const ssize_t got = read(child.readEnd, buffer, sizeof buffer);
+    const ssize_t got = read(output.readEnd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     result.output.append(buffer, static_cast<std::size_t>(got));
