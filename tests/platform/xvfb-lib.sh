@@ -31,6 +31,9 @@ qw_cleanup() {
   if [ "${QW_KEEP:-0}" = 1 ]; then echo "kept: $QW_TMP"; else rm -rf "$QW_TMP"; fi
 }
 trap qw_cleanup EXIT
+# Interrupted (Ctrl+C, ctest's timeout): leave through the EXIT trap as well.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # Failures are counted in a file, so that one found inside $(...) counts too.
 qw_fail() {
