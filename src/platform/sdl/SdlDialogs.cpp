@@ -1,0 +1,75 @@
+// Message boxes and file dialogs, shown by zenity over the game window.
+//
+// While a dialog is open the game waits for it, but keeps taking events from
+// its own window: an uncovered window is repainted and a close request is
+// kept. Presses of the mouse made meanwhile are dropped, so a click that was
+// meant for the dialog does not act on the board afterwards.
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/X11Window.h"
+#include "platform/sdl/Zenity.h"
+
+namespace qw {
+
+namespace {
+
+constexpr const char* ZenityMissing =
+    "Die Dateiauswahl braucht das Programm zenity,\n"
+    "das hier nicht installiert ist. Unter Debian:\n"
+    "sudo apt-get install zenity";
+
+}  // namespace
+
+std::uint64_t SdlPlatform::WindowId() {
+  return X11WindowOf(window_);
+}
+
+std::string SdlPlatform::RunDialog(const std::vector<std::string>& arguments, bool* started) {
+  ignoreClicks_ = true;
+  const ZenityResult result = RunZenity(arguments, [this] { PumpEvents(); });
+  DropClicksFromDialog();
+  *started = result.started;
+  return ChosenPath(result);
+}
+
+void SdlPlatform::DropClicksFromDialog() {
+  ignoreClicks_ = true;
+  PumpEvents();
+  ignoreClicks_ = false;
+}
+
+void SdlPlatform::ShowMessage(const std::string& text) {
+  bool started = false;
+  RunDialog(MessageArguments(title_, text, WindowId()), &started);
+  if (started) return;
+  // Without zenity SDL's own, plainer box shows the message: none is lost.
+  ignoreClicks_ = true;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title_.c_str(), text.c_str(), window_);
+  DropClicksFromDialog();
+}
+
+std::string SdlPlatform::FileDialog(const std::string& title, const std::string& extension, bool save,
+                                    const std::string& initialFolder) {
+  std::string folder = initialFolder;
+  for (;;) {
+    bool started = false;
+    const std::string path =
+        RunDialog(FileDialogArguments(title, extension, save, folder, WindowId()), &started);
+    if (!started) {
+      ShowMessage(ZenityMissing);
+      return "";
+    }
+    if (save || path.empty() || KindOf(path) == PathKind::File) return path;
+    // The open dialog lets a name typed into its location field through even
+    // when there is no such file. Offer existing files only: ask again, in
+    // the folder the user was looking at.
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    if (KindOf(parent) == PathKind::Folder) folder = parent + "/";
+  }
+}
+
+}  // namespace qw

@@ -1,0 +1,171 @@
+// Recording a frame, carrying it out into the back buffer, and presenting it.
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "platform/font/Font8x16.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace qw {
+
+namespace {
+
+constexpr std::uint32_t OpaqueWhite = 0xffffffff;  // ARGB
+constexpr std::uint32_t Transparent = 0x00000000;
+
+}  // namespace
+
+// All glyphs side by side in one texture, white where a pixel is set and
+// transparent elsewhere; a text is drawn glyph by glyph from it, tinted with
+// the draw colour.
+void SdlPlatform::CreateGlyphAtlas() {
+  SDL_Surface* atlas =
+      SDL_CreateRGBSurfaceWithFormat(0, GlyphCount * GlyphWidth, GlyphHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!atlas) return;
+  for (int glyph = 0; glyph < GlyphCount; ++glyph) {
+    for (int row = 0; row < GlyphHeight; ++row) {
+      auto* pixels =
+          reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(atlas->pixels) + row * atlas->pitch);
+      for (int column = 0; column < GlyphWidth; ++column) {
+        const bool set = Glyphs[glyph][row] & (0x80 >> column);
+        pixels[glyph * GlyphWidth + column] = set ? OpaqueWhite : Transparent;
+      }
+    }
+  }
+  glyphAtlas_ = SDL_CreateTextureFromSurface(renderer_, atlas);
+  SDL_FreeSurface(atlas);
+  if (glyphAtlas_) SDL_SetTextureBlendMode(glyphAtlas_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlPlatform::SetAlphaBlending() {
+  blending_ = true;
+}
+
+void SdlPlatform::SetClearColor(Color color) {
+  clearColor_ = color;
+}
+
+void SdlPlatform::SetDrawColor(Color color) {
+  drawColor_ = color;
+}
+
+void SdlPlatform::Clear() {
+  DrawCommand& command = frame_.emplace_back();
+  command.kind = DrawCommand::Kind::Clear;
+  command.color = clearColor_;
+}
+
+void SdlPlatform::DrawImage(Image image, int x, int y, int frame) {
+  DrawCommand& command = frame_.emplace_back();
+  command.kind = DrawCommand::Kind::Image;
+  command.color = drawColor_;
+  command.blend = blending_;
+  command.image = image.id;
+  command.frame = frame;
+  command.x = x;
+  command.y = y;
+}
+
+void SdlPlatform::DrawString(const std::string& text, int x, int y) {
+  DrawCommand& command = frame_.emplace_back();
+  command.kind = DrawCommand::Kind::Text;
+  command.color = drawColor_;
+  command.text = text;
+  command.x = x;
+  command.y = y;
+}
+
+void SdlPlatform::FillRect(int x, int y, int width, int height) {
+  DrawCommand& command = frame_.emplace_back();
+  command.kind = DrawCommand::Kind::Rect;
+  command.color = drawColor_;
+  command.x = x;
+  command.y = y;
+  command.width = width;
+  command.height = height;
+}
+
+void SdlPlatform::Present() {
+  UpdateInput();
+  // 1. Rasterise the frame now, unless it would paint the same picture again.
+  const bool changes = window_ && !ChangesNothing(frame_, shown_);
+  if (changes) {
+    CarryOut(frame_);
+    std::swap(shown_, frame_);
+  }
+  frame_.clear();
+
+  // 2. Sleep until the frame is due; never spin.
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  const std::int64_t wait =
+      pacer_.WaitBefore(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+  if (wait > 0) SDL_Delay(static_cast<std::uint32_t>((wait + 999) / 1000));
+
+  // 3. Show it.
+  if (changes) ShowBackBuffer();
+}
+
+void SdlPlatform::CarryOut(const DrawList& frame) {
+  SDL_SetRenderTarget(renderer_, backBuffer_);
+  for (const DrawCommand& command : frame) {
+    const Color c = command.color;
+    switch (command.kind) {
+      case DrawCommand::Kind::Clear:
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+        break;
+      case DrawCommand::Kind::Rect: {
+        const SDL_Rect rect{command.x, command.y, command.width, command.height};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &rect);
+        break;
+      }
+      case DrawCommand::Kind::Image: {
+        // A handle that never loaded or a cell the strip does not have draws
+        // nothing: the game stops on missing media before it draws.
+        if (command.image < 0 || command.image >= static_cast<int>(pictures_.size())) break;
+        const Picture& picture = pictures_[command.image];
+        if (command.frame < 0 || command.frame >= picture.count) break;
+        const int cell = picture.first + command.frame;
+        const SDL_Rect source{(cell % picture.columns) * picture.cellWidth,
+                              (cell / picture.columns) * picture.cellHeight, picture.cellWidth,
+                              picture.cellHeight};
+        const SDL_Rect target{command.x, command.y, picture.cellWidth, picture.cellHeight};
+        SDL_SetTextureColorMod(picture.texture, c.r, c.g, c.b);
+        SDL_SetTextureBlendMode(picture.texture, command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, picture.texture, &source, &target);
+        break;
+      }
+      case DrawCommand::Kind::Text:
+        DrawCommandText(command);
+        break;
+    }
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlPlatform::DrawCommandText(const DrawCommand& command) {
+  if (!glyphAtlas_) return;
+  SDL_SetTextureColorMod(glyphAtlas_, command.color.r, command.color.g, command.color.b);
+  int x = command.x;
+  for (const char c : command.text) {
+    if (GlyphOf(c)) {
+      const SDL_Rect source{(c - FirstGlyph) * GlyphWidth, 0, GlyphWidth, GlyphHeight};
+      const SDL_Rect target{x, command.y, GlyphWidth, GlyphHeight};
+      SDL_RenderCopy(renderer_, glyphAtlas_, &source, &target);
+    }
+    x += GlyphWidth;
+  }
+}
+
+// Copies the back buffer into the window: after a present, and whenever the
+// window system has lost the window's picture (uncovered, restored).
+void SdlPlatform::ShowBackBuffer() {
+  if (!renderer_) return;
+  SDL_RenderCopy(renderer_, backBuffer_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace qw

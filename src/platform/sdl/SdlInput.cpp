@@ -1,0 +1,111 @@
+// Events, the pointer, the mouse button, keys and time.
+//
+// Events are taken from SDL's queue whenever the game asks for input or
+// presents, and turned into the few facts the game asks about. A close
+// request stays until CloseRequested() reports it, so one made while the game
+// is busy (the opponent thinking, a dialog, the wait for a key) is not lost.
+
+#include <SDL.h>
+
+#include "platform/sdl/SdlPlatform.h"
+
+namespace qw {
+
+void SdlPlatform::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+  lastPump_ = SDL_GetTicks64();
+}
+
+// The game asks for the pointer and the clicks several times a frame; taking
+// events once a millisecond is just as current and costs a fraction.
+void SdlPlatform::UpdateInput() {
+  if (SDL_GetTicks64() != lastPump_) PumpEvents();
+}
+
+void SdlPlatform::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:  // the close box, or the window manager's close command
+      closeRequested_ = true;
+      break;
+    case SDL_MOUSEMOTION:
+      mouseX_ = event.motion.x;
+      mouseY_ = event.motion.y;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      mouseX_ = event.button.x;
+      mouseY_ = event.button.y;
+      if (event.button.button == SDL_BUTTON_LEFT && !ignoreClicks_) ++clicks_;
+      break;
+    case SDL_KEYDOWN:
+      // A held key repeats; only a fresh press counts.
+      if (!event.key.repeat) keyPressed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        // The back buffer still holds the last frame shown; the game may be
+        // busy and present nothing for a while, so repaint at once.
+        ShowBackBuffer();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool SdlPlatform::CloseRequested() {
+  UpdateInput();
+  const bool requested = closeRequested_;
+  closeRequested_ = false;
+  return requested;
+}
+
+int SdlPlatform::MouseX() {
+  UpdateInput();
+  return mouseX_;
+}
+
+int SdlPlatform::MouseY() {
+  UpdateInput();
+  return mouseY_;
+}
+
+int SdlPlatform::LeftClicks() {
+  UpdateInput();
+  const int clicks = clicks_;
+  clicks_ = 0;
+  return clicks;
+}
+
+void SdlPlatform::FlushMouse() {
+  PumpEvents();
+  clicks_ = 0;
+}
+
+void SdlPlatform::FlushKeys() {
+  PumpEvents();
+  keyPressed_ = false;
+}
+
+void SdlPlatform::WaitKey() {
+  // Keys pressed before the wait began do not end it.
+  PumpEvents();
+  keyPressed_ = false;
+  ignoreClicks_ = true;
+  // Sleep in the event queue until something happens: waiting costs nothing.
+  SDL_Event event;
+  while (!keyPressed_ && SDL_WaitEvent(&event)) Handle(event);
+  ignoreClicks_ = false;
+  keyPressed_ = false;
+}
+
+std::int64_t SdlPlatform::Milliseconds() {
+  return static_cast<std::int64_t>(SDL_GetTicks64());
+}
+
+void SdlPlatform::Delay(int milliseconds) {
+  if (milliseconds > 0) SDL_Delay(static_cast<std::uint32_t>(milliseconds));
+}
+
+}  // namespace qw

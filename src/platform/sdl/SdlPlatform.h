@@ -1,0 +1,124 @@
+#pragma once
+
+// The platform on SDL2 (window, drawing, input), SDL2_image (PNG and JPEG),
+// SDL2_mixer (Ogg Vorbis) and zenity (message boxes and file dialogs).
+//
+// Drawing calls are recorded per frame and carried out at Present into a
+// back buffer that keeps its picture from frame to frame (see DrawList.h);
+// Present then copies the back buffer into the window. The SDL types are only
+// declared here, so that code which makes the platform sees no SDL header.
+
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/sdl/DrawList.h"
+#include "platform/sdl/FramePacer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct Mix_Chunk;
+union SDL_Event;
+
+namespace qw {
+
+class SdlPlatform : public Platform {
+ public:
+  // Starts SDL's video and sound and makes the executable's folder the
+  // working directory. Throws Laufzeitfehler when there is no display.
+  SdlPlatform();
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  void SetTitle(const std::string& title) override;
+  void OpenWindow(int width, int height) override;
+  void SetAlphaBlending() override;
+  void SetClearColor(Color color) override;
+  void Clear() override;
+  void SetDrawColor(Color color) override;
+  void DrawImage(Image image, int x, int y, int frame) override;
+  void DrawString(const std::string& text, int x, int y) override;
+  void FillRect(int x, int y, int width, int height) override;
+  void Present() override;
+
+  bool CloseRequested() override;
+  int MouseX() override;
+  int MouseY() override;
+  int LeftClicks() override;
+  void FlushMouse() override;
+  void FlushKeys() override;
+  void WaitKey() override;
+  std::int64_t Milliseconds() override;
+  void Delay(int milliseconds) override;
+
+  Image LoadPicture(const std::string& path) override;
+  Image LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
+                         int count) override;
+  Sound LoadSound(const std::string& path) override;
+  void StartSound(Sound sound) override;
+
+  void ShowMessage(const std::string& text) override;
+  void WriteError(const std::string& text) override;
+  std::string FileDialog(const std::string& title, const std::string& extension, bool save,
+                         const std::string& initialFolder) override;
+
+  std::string WorkingDirectory() override;
+  PathKind KindOf(const std::string& path) override;
+  std::unique_ptr<std::istream> OpenForReading(const std::string& path) override;
+  std::string WriteFileSafely(const std::string& path, const std::string& content) override;
+
+ private:
+  // A loaded image and the cells it is cut into (one cell for a plain image).
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    int cellWidth = 0, cellHeight = 0;
+    int columns = 1;  // cells per row of the image
+    int first = 0, count = 1;
+  };
+
+  // SdlDrawing.cpp
+  void CreateGlyphAtlas();
+  void CarryOut(const DrawList& frame);
+  void DrawCommandText(const DrawCommand& command);
+  void ShowBackBuffer();
+  // SdlInput.cpp
+  void PumpEvents();
+  void UpdateInput();
+  void Handle(const SDL_Event& event);
+  // SdlMedia.cpp
+  void OpenAudio();
+  Image AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count);
+  // SdlDialogs.cpp
+  std::uint64_t WindowId();
+  std::string RunDialog(const std::vector<std::string>& arguments, bool* started);
+  void DropClicksFromDialog();
+
+  std::string title_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* backBuffer_ = nullptr;
+  SDL_Texture* glyphAtlas_ = nullptr;
+
+  // The frame being recorded and the last one carried out.
+  DrawList frame_;
+  DrawList shown_;
+  Color clearColor_ = Schwarz;
+  Color drawColor_ = Weiss;
+  bool blending_ = false;
+  FramePacer pacer_;
+
+  std::vector<Picture> pictures_;
+  std::vector<Mix_Chunk*> sounds_;
+  bool audioOpen_ = false;
+
+  int mouseX_ = 0, mouseY_ = 0;
+  int clicks_ = 0;
+  std::uint64_t lastPump_ = 0;  // SDL's milliseconds at the last look at the events
+  bool closeRequested_ = false;
+  bool keyPressed_ = false;
+  // While waiting for a key or for a dialog, presses of the mouse are dropped.
+  bool ignoreClicks_ = false;
+};
+
+}  // namespace qw

@@ -1,0 +1,77 @@
+#include "platform/sdl/DrawList.h"
+
+#include <gtest/gtest.h>
+
+namespace qw {
+namespace {
+
+DrawCommand Clear(Color color) {
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Clear;
+  command.color = color;
+  return command;
+}
+
+DrawCommand Image(int image, int x, int y, int frame = 0) {
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Image;
+  command.color = Weiss;
+  command.blend = true;
+  command.image = image;
+  command.x = x;
+  command.y = y;
+  command.frame = frame;
+  return command;
+}
+
+DrawCommand Text(const std::string& text, Color color) {
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Text;
+  command.color = color;
+  command.text = text;
+  return command;
+}
+
+DrawCommand Rect(int x, int y, int width, int height) {
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Rect;
+  command.color = Schwarz;
+  command.x = x;
+  command.y = y;
+  command.width = width;
+  command.height = height;
+  return command;
+}
+
+const Color Braun{148, 73, 0};
+
+TEST(DrawList, OnlyARepeatedFrameFromAClearChangesNothing) {
+  const DrawList idle = {Clear(Braun), Image(0, 97, 57), Text("Neu", Schwarz)};
+  struct Case {
+    const char* what;
+    DrawList frame;
+    DrawList shown;
+    bool changesNothing;
+  };
+  const Case cases[] = {
+      {"the same frame again", idle, idle, true},
+      {"nothing drawn", {}, idle, true},
+      {"nothing drawn, nothing shown yet", {}, {}, true},
+      {"first frame", idle, {}, false},
+      {"pointer moved the hovering piece",
+       {Clear(Braun), Image(0, 97, 57), Image(1, 166, 2)},
+       {Clear(Braun), Image(0, 97, 57), Image(1, 112, 2)},
+       false},
+      {"other strip cell", {Clear(Braun), Image(1, 112, 2, 1)}, {Clear(Braun), Image(1, 112, 2, 0)}, false},
+      {"other clear colour", {Clear(Schwarz), Image(0, 97, 57)}, {Clear(Braun), Image(0, 97, 57)}, false},
+      {"other text colour", {Clear(Braun), Text("Neu", Weiss)}, {Clear(Braun), Text("Neu", Schwarz)}, false},
+      {"other text", {Clear(Braun), Text("Neu", Schwarz)}, {Clear(Braun), Text("Nee", Schwarz)}, false},
+      {"one call more", {Clear(Braun), Rect(98, 3, 403, 51)}, {Clear(Braun)}, false},
+      // Without a clear the frame paints over the last picture: always carried out.
+      {"the band again, without a clear", {Rect(98, 3, 403, 51)}, {Rect(98, 3, 403, 51)}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChangesNothing(c.frame, c.shown), c.changesNothing) << c.what;
+}
+
+}  // namespace
+}  // namespace qw
