@@ -11,13 +11,7 @@
 #include <iostream>
 
 #include "board/Laufzeitfehler.h"
-// The real file operations live in platform/files; until they are in, a
-// stand-in with the same functions is linked (see DateienVorlaeufig.h).
-#if __has_include("platform/files/Dateien.h")
 #include "platform/files/Dateien.h"
-#else
-#include "platform/sdl/DateienVorlaeufig.h"
-#endif
 
 namespace qw {
 

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# "Laden" and "Speichern" in the real game, through zenity's dialogs: an
+# example position loads and shows its pieces, a typed name without extension
+# is saved as NAME.txt of 170 bytes, a file with a piece that is no piece is
+# refused with a message and the board stays, and a save that cannot be
+# written says so and leaves the old file as it was.
+#   game-files.sh GAME-EXECUTABLE
+set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/game-lib.sh" "$1"
+qw_need zenity
+qw_start_xvfb
+export NO_AT_BRIDGE=1
+folder="$(qw_game_folder)"
+examples="$folder/Beispiel-Situationen"
+
+click_button() { local x y; read -r x y <<<"$(qw_over_button "$1")"; qw_click "$win" "$x" "$y"; }
+
+# The board of a position file, rows 5 to 0 as the file has them.
+board_of() { sed -n '3,8p' "$1" | tr -d '\r' | paste -sd/; }
+
+# open_file NAME: "Laden", then NAME typed into the open dialog.
+open_file() {
+  click_button 2
+  local dialog
+  dialog="$(qw_window 'Lade Vier-gewinnt-Spiel')" || return 1
+  qw_try 3 5 "qw_key $dialog ctrl+l; qw_type $dialog '$1'; xdotool key Return" \
+    "[ -z \"\$(qw_windows --class zenity | grep -x $dialog)\" ]"
+}
+
+# save_file NAME [confirm]: "Speichern", then NAME typed into the save dialog;
+# with "confirm" the question whether to replace the file is answered yes.
+save_file() {
+  click_button 1
+  local dialog confirm
+  dialog="$(qw_window 'Speicher Vier-gewinnt-Spiel')" || return 1
+  qw_key "$dialog" ctrl+a
+  qw_type "$dialog" "$1"
+  xdotool key Return
+  if [ "${2:-}" = confirm ]; then
+    confirm="$(qw_window_of_class zenity "$dialog")" || return 1
+    qw_key "$confirm" Return
+  fi
+  for ((i = 0; i < QW_TIMEOUT * 5; i++)); do
+    [ -z "$(qw_windows --class zenity)" ] && return 0
+    sleep 0.2
+  done
+  qw_fail "the save dialog did not close"
+}
+
+# answer_message: waits for the game's message box, keeps a picture of it and closes it.
+answer_message() {
+  local box
+  box="$(qw_window "$QW_TITLE" "$win")" || return 1
+  qw_screenshot root "$1"
+  qw_try 3 5 "qw_key $box Return" "[ -z \"\$(qw_windows --class zenity)\" ]"
+}
+
+qw_start_game spiel "$folder" || qw_finish
+
+# 1. An example loads and shows its pieces; red is to move in it.
+example='Rot gewinnt in drei Zuegen.txt'
+open_file "$example" || qw_finish
+qw_move "$win" "$(qw_cell_x 6)" 200
+qw_wait_board "$win" geladen "$(board_of "$examples/$example")" "after loading '$example'"
+[ "$(qw_kind "$(qw_pixel geladen "$(qw_cell_x 6)" 29)")" = rot ] || qw_fail "the loaded side to move (red) does not hover"
+
+# 2. Saved under a typed name without extension: NAME.txt, 170 bytes, the
+#    same position as on screen.
+save_file 'meine stellung' || qw_finish
+saved="$examples/meine stellung.txt"
+if [ ! -f "$saved" ]; then
+  qw_fail "'meine stellung' was not saved as 'meine stellung.txt'"
+else
+  [ "$(stat -c %s "$saved")" = 170 ] || qw_fail "the saved file has $(stat -c %s "$saved") bytes, not 170"
+  [ "$(board_of "$saved")" = "$(board_of "$examples/$example")" ] || qw_fail "the saved board differs from the loaded one"
+  [ "$(sed -n 10p "$saved" | tr -d '\r')" = '1 ist am Zug' ] || qw_fail "the saved file names the wrong side to move"
+fi
+
+# 3. A file with a 7 among the cells is refused with a message; the board stays.
+sed '8s/^0/7/' "$examples/Eroeffnung.txt" >"$examples/kaputt.txt"
+open_file kaputt.txt || qw_finish
+answer_message abgelehnt || qw_finish
+sleep 0.5
+qw_screenshot "$win" nachablehnung
+qw_expect_board nachablehnung "$(board_of "$examples/$example")" 'a refused file leaves the board alone'
+
+# 4. A folder nothing can be written to: the save says so, the old file stays.
+#    (An immutable folder stops root too; where the file system cannot make
+#    one, this part is left out.)
+before="$(sha256sum <"$saved")"
+if chattr +i "$examples" 2>/dev/null; then
+  save_file 'meine stellung.txt' confirm
+  answer_message speicherfehler
+  chattr -i "$examples"
+  [ "$(sha256sum <"$saved")" = "$before" ] || qw_fail "a failed save changed the old file"
+  [ -z "$(find "$examples" -name '*.tmp*' -o -name '.*' -type f)" ] || qw_fail "a failed save left a temporary file"
+else
+  echo "note: this file system has no immutable folders; the failed save is not tried"
+fi
+
+qw_close_window "$win"
+qw_expect_exit spiel 0
+qw_finish
