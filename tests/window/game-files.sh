@@ -33,18 +33,16 @@ save_file() {
   click_button 1
   local dialog confirm
   dialog="$(qw_window 'Speicher Vier-gewinnt-Spiel')" || return 1
-  qw_key "$dialog" ctrl+a
-  qw_type "$dialog" "$1"
-  xdotool key Return
   if [ "${2:-}" = confirm ]; then
+    qw_try 3 5 "qw_key $dialog ctrl+a; qw_type $dialog '$1'; qw_key $dialog Return" \
+      "[ -n \"\$(qw_windows --class zenity $dialog)\" ]"
     confirm="$(qw_window_of_class zenity "$dialog")" || return 1
-    qw_key "$confirm" Return
+    qw_try 3 5 "qw_key $confirm Return" "[ -z \"\$(qw_windows --class zenity | grep -x -e $dialog -e $confirm)\" ]"
+  else
+    qw_try 3 5 "qw_key $dialog ctrl+a; qw_type $dialog '$1'; qw_key $dialog Return" \
+      "[ -z \"\$(qw_windows --class zenity | grep -x $dialog)\" ]"
   fi
-  for ((i = 0; i < QW_TIMEOUT * 5; i++)); do
-    [ -z "$(qw_windows --class zenity)" ] && return 0
-    sleep 0.2
-  done
-  qw_fail "the save dialog did not close"
+  [ -z "$(qw_windows --class zenity | grep -x "$dialog")" ] || { qw_screenshot root savedialog; qw_fail "the save dialog did not close"; }
 }
 
 # answer_message: waits for the game's message box, keeps a picture of it and closes it.
