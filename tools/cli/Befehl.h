@@ -41,5 +41,6 @@ int FalscherAufruf(Aufruf& aufruf, const Befehl& befehl, std::string_view meldun
 extern const Befehl SelfplayBefehl;
 extern const Befehl BestmoveBefehl;
 extern const Befehl ExplainBefehl;
+extern const Befehl ShowBefehl;
 
 }  // namespace qw::cli

@@ -24,7 +24,7 @@ int Explain(Aufruf& aufruf) {
 
     if (!erste) aus << "\n" << std::string(72, '=') << "\n\n";
     erste = false;
-    aus << "Line " << nummer << ": " << StellungSchreiben(stellung.Spielfeld, s) << "\n\n"
+    aus << "Line " << nummer << ": " << ZeileSchreiben(stellung.Spielfeld, s) << "\n\n"
         << Brettbild(brett.Spielfeld) << '\n'
         << Farbname(s) << " to move, " << frei << " empty cell" << (frei == 1 ? "" : "s") << ".\n";
 

@@ -22,7 +22,7 @@ int PositionenBearbeiten(Aufruf& aufruf,
     ++nummer;
     if (Leerzeile(zeile)) continue;
     Stellung stellung;
-    std::string fehler = StellungLesen(zeile, stellung);
+    std::string fehler = ZeileLesen(zeile, stellung);
     if (fehler.empty()) fehler = StellungPruefen(stellung);
     if (!fehler.empty()) {
       aufruf.aus.flush();

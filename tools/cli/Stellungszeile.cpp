@@ -11,7 +11,7 @@ constexpr std::size_t Zeilenlaenge = Brettlaenge + 2;                    // 49
 
 }  // namespace
 
-std::string StellungLesen(std::string_view zeile, Stellung& stellung) {
+std::string ZeileLesen(std::string_view zeile, Stellung& stellung) {
   if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
   if (zeile.size() != Zeilenlaenge) {
     return Text("expected six groups of seven digits separated by '/', a space and the side to move (",
@@ -57,7 +57,7 @@ std::string StellungPruefen(const Stellung& stellung) {
   return {};
 }
 
-std::string StellungSchreiben(const Feld& feld, std::uint8_t amZug) {
+std::string ZeileSchreiben(const Feld& feld, std::uint8_t amZug) {
   std::string zeile;
   zeile.reserve(Zeilenlaenge);
   for (int zeilennummer = Oberste; zeilennummer >= 0; --zeilennummer) {

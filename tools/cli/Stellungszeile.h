@@ -5,14 +5,9 @@
 #include <string_view>
 
 #include "board/Spielbrett.h"
+#include "positionfile/Stellungsdatei.h"
 
 namespace qw::cli {
-
-// A board with its side to move, as one line of text.
-struct Stellung {
-  Feld Spielfeld = {};
-  std::uint8_t SpielerAmZug = Rot;
-};
 
 // The position line, written and read here only:
 //
@@ -26,14 +21,14 @@ struct Stellung {
 //   0000000/0000000/0000000/0000000/0000000/0001000 2
 //
 // Returns an empty string and fills `stellung`, or says what is wrong.
-std::string StellungLesen(std::string_view zeile, Stellung& stellung);
+std::string ZeileLesen(std::string_view zeile, Stellung& stellung);
 
 // Whether the opponent may be asked to move here: no piece above an empty
 // cell and at least one empty cell. An empty string, or what is wrong.
 std::string StellungPruefen(const Stellung& stellung);
 
 // The line for a board, without a line end.
-std::string StellungSchreiben(const Feld& feld, std::uint8_t amZug);
+std::string ZeileSchreiben(const Feld& feld, std::uint8_t amZug);
 
 // Makes the position the board's own, as loading a position file does: empty
 // the board, then write the cells and the side to move.

@@ -16,6 +16,7 @@ const Befehl* const Befehle[] = {
     &SelfplayBefehl,
     &BestmoveBefehl,
     &ExplainBefehl,
+    &ShowBefehl,
 };
 
 void Benutzung(std::ostream& aus) {

@@ -5,6 +5,7 @@
 // arguments, never through a shell, so spaces, quotes and umlauts are fine.
 
 #include <iosfwd>
+#include <istream>
 #include <memory>
 #include <string>
 
