@@ -96,6 +96,9 @@ class Platform {
   // Modal, with an OK button and an information icon; line breaks are kept.
   // Mouse presses made while it is shown are dropped.
   virtual void ShowMessage(const std::string& text) = 0;
+  // A modal question with the answers "Ja" and "Nein"; true for "Ja".
+  // Mouse presses made while it is shown are dropped.
+  virtual bool AskYesNo(const std::string& question) = 0;
   // Writes the text to standard error exactly as given.
   virtual void WriteError(const std::string& text) = 0;
   // A file dialog starting in the folder `initialFolder` (ending in "/"),

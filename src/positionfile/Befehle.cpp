@@ -24,13 +24,20 @@ void Speichern(Platform& platform, const Spielbrett& brett) {
   const std::string gewaehlt = platform.FileDialog(Speichertitel, Endung, true, Startordner(platform));
   if (gewaehlt.empty()) return;
 
-  // 2. Write it whole or not at all: a failed save must not cost the old file.
+  // 2. The dialog asked before the name the user chose was replaced. When
+  //    ".txt" is appended, the file it names now has not been asked about.
   const std::string pfad = MitTxtEndung(gewaehlt);
+  if (pfad != gewaehlt && platform.KindOf(pfad) == PathKind::File &&
+      !platform.AskYesNo(ErsetzenFrage(pfad))) {
+    return;
+  }
+
+  // 3. Write it whole or not at all: a failed save must not cost the old file.
   const std::string grund =
       platform.WriteFileSafely(pfad, StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug));
   if (grund.empty()) return;
 
-  // 3. A save that did not happen is said out loud, never passed off as done.
+  // 4. A save that did not happen is said out loud, never passed off as done.
   platform.ShowMessage(Speicherfehlermeldung(pfad, grund));
   platform.FlushMouse();
 }

@@ -182,6 +182,10 @@ std::string Ladefehlermeldung(const std::string& pfad, const Lesefehler& fehler)
   return "Die Spielsituation aus \"" + pfad + "\" konnte nicht geladen werden:\n" + fehler.meldung;
 }
 
+std::string ErsetzenFrage(const std::string& pfad) {
+  return "Die Datei \"" + pfad + "\" gibt es schon.\nSoll sie ersetzt werden?";
+}
+
 std::string Speicherfehlermeldung(const std::string& pfad, const std::string& grund) {
   return "Die Spielsituation konnte nicht in \"" + pfad + "\" gespeichert werden:\n" + grund;
 }

@@ -55,6 +55,9 @@ inline constexpr const char* KeineSpielsituationMeldung = "Du hast noch keine Sp
 // What the game shows when it refuses a file.
 std::string Ladefehlermeldung(const std::string& pfad, const Lesefehler& fehler);
 
+// The question before a file is replaced that the save dialog did not ask about.
+std::string ErsetzenFrage(const std::string& pfad);
+
 // What the game shows when saving failed; `grund` says why, in words.
 std::string Speicherfehlermeldung(const std::string& pfad, const std::string& grund);
 

@@ -17,6 +17,12 @@ TEST(Zenity, MessageBoxArguments) {
             (Args{"zenity", "--info", "--no-markup", "--title=T", "--text=--help <b>&"}));
 }
 
+TEST(Zenity, QuestionArguments) {
+  EXPECT_EQ(QuestionArguments("T", "Ersetzen?\n<ja>", 9),
+            (Args{"zenity", "--question", "--no-markup", "--title=T", "--text=Ersetzen?\n<ja>", "--ok-label=Ja",
+                  "--cancel-label=Nein", "--attach=9"}));
+}
+
 TEST(Zenity, FileDialogArguments) {
   EXPECT_EQ(
       FileDialogArguments("Speicher Vier-gewinnt-Spiel", "txt", true, "/spiel/Beispiel-Situationen/", 77),

@@ -66,7 +66,7 @@ TEST(SpeichernTest, AFailedWriteIsShownWithTheFileAndTheReasonThenClicksAreDropp
   const std::string pfad = Ordner + "stellung.txt";
   platform.files[pfad] = "alt";
   platform.writeFailures[pfad] = "Auf dem Datentraeger ist kein Platz mehr frei.";
-  platform.dialogAnswers = {Ordner + "stellung"};
+  platform.dialogAnswers = {Ordner + "stellung.txt"};
 
   Speichern(platform, Spielbrett{});
 
@@ -76,6 +76,25 @@ TEST(SpeichernTest, AFailedWriteIsShownWithTheFileAndTheReasonThenClicksAreDropp
             "Die Spielsituation konnte nicht in \"/spiel/Beispiel-Situationen/stellung.txt\" gespeichert "
             "werden:\nAuf dem Datentraeger ist kein Platz mehr frei.");
   EXPECT_EQ(platform.files[pfad], "alt");
+}
+
+TEST(SpeichernTest, AFileThatOnlyTheAppendedTxtNamesIsReplacedOnlyAfterAsking) {
+  // The dialog asked about "stellung", which does not exist; "stellung.txt" does.
+  for (const bool ersetzen : {false, true}) {
+    FakePlatform platform;
+    const std::string pfad = Ordner + "stellung.txt";
+    platform.files[pfad] = "alt";
+    platform.dialogAnswers = {Ordner + "stellung"};
+    platform.yesNoAnswers = {ersetzen};
+
+    Speichern(platform, test::BrettNachZuegen("3"));
+
+    ASSERT_EQ(platform.Of(Kind::AskYesNo).size(), 1u);
+    EXPECT_EQ(platform.Of(Kind::AskYesNo)[0].text,
+              "Die Datei \"/spiel/Beispiel-Situationen/stellung.txt\" gibt es schon.\nSoll sie ersetzt werden?");
+    EXPECT_EQ(platform.files[pfad] == "alt", !ersetzen);
+    EXPECT_EQ(platform.Of(Kind::WriteFile).size(), ersetzen ? 1u : 0u);
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -74,6 +74,21 @@ else
   [ "$(sed -n 10p "$saved" | tr -d '\r')" = '1 ist am Zug' ] || qw_fail "the saved file names the wrong side to move"
 fi
 
+# 2b. The dialog asked about "meine stellung", which does not exist; the file
+#     that the appended ".txt" names is only replaced after a question.
+echo 'nicht ersetzen' >"$saved"
+save_file 'meine stellung' || qw_finish
+question="$(qw_window "$QW_TITLE" "$win")" || qw_finish
+qw_screenshot root frage
+qw_try 3 5 "qw_key $question Escape" "[ -z \"\$(qw_windows --class zenity)\" ]"
+sleep 0.5
+[ "$(cat "$saved")" = 'nicht ersetzen' ] || qw_fail "answering no to the question still replaced the file"
+save_file 'meine stellung' || qw_finish
+question="$(qw_window "$QW_TITLE" "$win")" || qw_finish
+qw_try 3 5 "qw_key $question Return" "[ -z \"\$(qw_windows --class zenity)\" ]"
+for ((i = 0; i < QW_TIMEOUT * 5; i++)); do [ "$(stat -c %s "$saved")" = 170 ] && break; sleep 0.2; done
+[ "$(board_of "$saved")" = "$(board_of "$examples/$example")" ] || qw_fail "answering yes did not replace the file"
+
 # 3. A file with a 7 among the cells is refused with a message; the board stays.
 sed '8s/^0/7/' "$examples/Eroeffnung.txt" >"$examples/kaputt.txt"
 open_file kaputt.txt || qw_finish

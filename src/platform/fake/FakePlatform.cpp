@@ -146,6 +146,15 @@ void FakePlatform::ShowMessage(const std::string& text) {
   pendingClicks = 0;  // a click on the message box's button is not the game's
 }
 
+bool FakePlatform::AskYesNo(const std::string& question) {
+  Record(Call::Kind::AskYesNo).text = question;
+  pendingClicks = 0;
+  if (yesNoAnswers.empty()) return false;
+  const bool answer = yesNoAnswers.front();
+  yesNoAnswers.pop_front();
+  return answer;
+}
+
 void FakePlatform::WriteError(const std::string& text) { Record(Call::Kind::WriteError).text = text; }
 
 std::string FakePlatform::FileDialog(const std::string& title, const std::string& extension, bool save,

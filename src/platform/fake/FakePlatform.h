@@ -19,7 +19,7 @@ struct Call {
   enum class Kind {
     SetTitle, OpenWindow, SetAlphaBlending, SetClearColor, Clear, SetDrawColor, DrawImage, DrawString,
     FillRect, Present, FlushMouse, FlushKeys, WaitKey, LoadPicture, LoadPictureStrip, LoadSound,
-    StartSound, ShowMessage, WriteError, FileDialog, WriteFile,
+    StartSound, ShowMessage, AskYesNo, WriteError, FileDialog, WriteFile,
   };
   Kind kind;
   int x = 0, y = 0, width = 0, height = 0;
@@ -42,6 +42,8 @@ class FakePlatform : public Platform {
   int closeOnCall = 0;
   // Answers for FileDialog, in order; "" means cancelled.
   std::deque<std::string> dialogAnswers;
+  // Answers for AskYesNo, in order; "Nein" once they run out.
+  std::deque<bool> yesNoAnswers;
   // The clock: every Milliseconds() query advances it by `tick`.
   std::int64_t now = 1000;
   std::int64_t tick = 1;
@@ -94,6 +96,7 @@ class FakePlatform : public Platform {
   Sound LoadSound(const std::string& path) override;
   void StartSound(Sound sound) override;
   void ShowMessage(const std::string& text) override;
+  bool AskYesNo(const std::string& question) override;
   void WriteError(const std::string& text) override;
   std::string FileDialog(const std::string& title, const std::string& extension, bool save,
                          const std::string& initialFolder) override;

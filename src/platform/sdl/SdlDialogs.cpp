@@ -28,10 +28,15 @@ std::uint64_t SdlPlatform::WindowId() {
   return X11WindowOf(window_);
 }
 
-std::string SdlPlatform::RunDialog(const std::vector<std::string>& arguments, bool* started) {
+ZenityResult SdlPlatform::RunDialog(const std::vector<std::string>& arguments) {
   ignoreClicks_ = true;
-  const ZenityResult result = RunZenity(arguments, [this] { PumpEvents(); });
+  ZenityResult result = RunZenity(arguments, [this] { PumpEvents(); });
   DropClicksFromDialog();
+  return result;
+}
+
+std::string SdlPlatform::RunDialog(const std::vector<std::string>& arguments, bool* started) {
+  const ZenityResult result = RunDialog(arguments);
   *started = result.started;
   return ChosenPath(result);
 }
@@ -50,6 +55,23 @@ void SdlPlatform::ShowMessage(const std::string& text) {
   ignoreClicks_ = true;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title_.c_str(), text.c_str(), window_);
   DropClicksFromDialog();
+}
+
+bool SdlPlatform::AskYesNo(const std::string& question) {
+  const ZenityResult result = RunDialog(QuestionArguments(title_, question, WindowId()));
+  if (result.started) return result.status == 0;
+  // Without zenity SDL's own box asks; closing it counts as "Nein".
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Nein"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Ja"},
+  };
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, title_.c_str(), question.c_str(),
+                               SDL_arraysize(buttons), buttons, nullptr};
+  int answer = 0;
+  ignoreClicks_ = true;
+  if (SDL_ShowMessageBox(&box, &answer) != 0) answer = 0;
+  DropClicksFromDialog();
+  return answer == 1;
 }
 
 std::string SdlPlatform::FileDialog(const std::string& title, const std::string& extension, bool save,

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/Zenity.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -59,6 +60,7 @@ class SdlPlatform : public Platform {
   void StartSound(Sound sound) override;
 
   void ShowMessage(const std::string& text) override;
+  bool AskYesNo(const std::string& question) override;
   void WriteError(const std::string& text) override;
   std::string FileDialog(const std::string& title, const std::string& extension, bool save,
                          const std::string& initialFolder) override;
@@ -92,6 +94,7 @@ class SdlPlatform : public Platform {
   // SdlDialogs.cpp
   std::uint64_t WindowId();
   std::string RunDialog(const std::vector<std::string>& arguments, bool* started);
+  ZenityResult RunDialog(const std::vector<std::string>& arguments);
   void DropClicksFromDialog();
 
   std::string title_;

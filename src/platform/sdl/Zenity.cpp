@@ -50,6 +50,14 @@ std::vector<std::string> MessageArguments(const std::string& caption, const std:
   return arguments;
 }
 
+std::vector<std::string> QuestionArguments(const std::string& caption, const std::string& text,
+                                           std::uint64_t window) {
+  std::vector<std::string> arguments{"zenity",           "--question",         "--no-markup", "--title=" + caption,
+                                     "--text=" + text, "--ok-label=Ja", "--cancel-label=Nein"};
+  AddAttach(arguments, window);
+  return arguments;
+}
+
 std::vector<std::string> FileDialogArguments(const std::string& title, const std::string& extension,
                                              bool save, const std::string& initialFolder,
                                              std::uint64_t window) {

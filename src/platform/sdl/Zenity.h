@@ -16,6 +16,8 @@ namespace qw {
 // it; 0 when there is none.
 std::vector<std::string> MessageArguments(const std::string& caption, const std::string& text,
                                           std::uint64_t window);
+std::vector<std::string> QuestionArguments(const std::string& caption, const std::string& text,
+                                           std::uint64_t window);
 std::vector<std::string> FileDialogArguments(const std::string& title, const std::string& extension,
                                              bool save, const std::string& initialFolder,
                                              std::uint64_t window);
