@@ -25,7 +25,8 @@ Landezeilen Spielbrett::Einwurfzeilen() const {
 void Spielbrett::Spalteprobeweisefuellen(std::uint8_t spalte) {
   assert(spalte < Spaltenzahl);
   if (SpalteVoll(spalte)) {
-    throw Laufzeitfehler("Beim 'Spalteprobeweisefuellen' soll eine bereits volle Spalte erneut befuellt werden!");
+    throw Laufzeitfehler(
+        "Beim 'Spalteprobeweisefuellen' soll eine bereits volle Spalte erneut befuellt werden!");
   }
   int r = 0;
   while (r < Oberste && Spielfeld[spalte][r] != Leer) ++r;

@@ -79,6 +79,8 @@ struct Spielbrett {
 };
 
 // The other colour: Rot for Gelb and Gelb for everything else.
-constexpr std::uint8_t AndereFarbe(std::uint8_t farbe) { return farbe == Rot ? Gelb : Rot; }
+constexpr std::uint8_t AndereFarbe(std::uint8_t farbe) {
+  return farbe == Rot ? Gelb : Rot;
+}
 
 }  // namespace qw

@@ -18,8 +18,12 @@ inline constexpr Color Hintergrund{148, 73, 0};
 inline constexpr int SteinGroesse = 54;
 inline constexpr int SteinLinks = 112;
 inline constexpr int SteinUnten = 334;
-constexpr int SteinX(int spalte) { return SteinLinks + SteinGroesse * spalte; }
-constexpr int SteinY(int zeile) { return SteinUnten - SteinGroesse * zeile; }
+constexpr int SteinX(int spalte) {
+  return SteinLinks + SteinGroesse * spalte;
+}
+constexpr int SteinY(int zeile) {
+  return SteinUnten - SteinGroesse * zeile;
+}
 // The piece of the side to move hovers above the column under the pointer.
 inline constexpr int SchwebeY = 2;
 
@@ -30,7 +34,9 @@ inline constexpr int BrettY = 57;
 // Seven buttons down the left edge, the first four labelled.
 inline constexpr int Schalterzahl = 7;
 inline constexpr int SchalterX = 2;
-constexpr int SchalterY(int i) { return 4 + 56 * i; }
+constexpr int SchalterY(int i) {
+  return 4 + 56 * i;
+}
 struct Beschriftung {
   const char* text;
   int x, y;
@@ -42,8 +48,12 @@ inline constexpr Color Rahmenfarbe{0, 0, 128};
 // The pointer's x alone decides between the board side and the button side.
 inline constexpr int LetztesSchalterX = 112;
 // Both divisions truncate toward zero, so y = 0 and 1 still select button 0.
-constexpr int SpalteUnter(int x) { return std::min(6, (x - SteinLinks) / SteinGroesse); }
-constexpr int SchalterUnter(int y) { return std::min(6, (y - 2) / 56); }
+constexpr int SpalteUnter(int x) {
+  return std::min(6, (x - SteinLinks) / SteinGroesse);
+}
+constexpr int SchalterUnter(int y) {
+  return std::min(6, (y - 2) / 56);
+}
 
 inline constexpr const char* Hinweis =
     "Bei Bedarf kannst du hier eine weitere Funktion einbauen.\n"

@@ -44,7 +44,8 @@ void Spiel::MedienLaden() {
   auto pruefen = [this](bool geladen, const char* pfad) {
     if (geladen) return;
     const std::string meldung =
-        std::string("Die Mediendatei \"") + pfad + "\" fehlt oder kann nicht gelesen werden.\nOhne sie kann das Spiel nicht laufen.";
+        std::string("Die Mediendatei \"") + pfad +
+        "\" fehlt oder kann nicht gelesen werden.\nOhne sie kann das Spiel nicht laufen.";
     platform_.WriteError(meldung + "\n");
     platform_.ShowMessage(meldung);
     throw Programmende{1};
@@ -53,7 +54,8 @@ void Spiel::MedienLaden() {
   pruefen(medien_.BrettBild.Valid(), "media/Brett.png");
   medien_.SchalterBild = platform_.LoadPicture("media/Schalter.jpg");
   pruefen(medien_.SchalterBild.Valid(), "media/Schalter.jpg");
-  medien_.SteinBild = platform_.LoadPictureStrip("media/Stein.jpg", bildschirm::SteinGroesse, bildschirm::SteinGroesse, 0, 2);
+  medien_.SteinBild =
+      platform_.LoadPictureStrip("media/Stein.jpg", bildschirm::SteinGroesse, bildschirm::SteinGroesse, 0, 2);
   pruefen(medien_.SteinBild.Valid(), "media/Stein.jpg");
   medien_.Einwurfklang = platform_.LoadSound("media/Einwurfklang.ogg");
   pruefen(medien_.Einwurfklang.Valid(), "media/Einwurfklang.ogg");

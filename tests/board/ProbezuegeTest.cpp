@@ -40,7 +40,8 @@ TEST(ProbezuegeTest, FullColumnIsAFatalErrorAndLeavesTheBoardAlone) {
     brett.Spalteprobeweisefuellen(1);
     FAIL() << "a full column must not be filled";
   } catch (const Laufzeitfehler& fehler) {
-    EXPECT_STREQ(fehler.what(), "Beim 'Spalteprobeweisefuellen' soll eine bereits volle Spalte erneut befuellt werden!");
+    EXPECT_STREQ(fehler.what(),
+                 "Beim 'Spalteprobeweisefuellen' soll eine bereits volle Spalte erneut befuellt werden!");
   }
   EXPECT_EQ(0, std::memcmp(vorher.Spielfeld, brett.Spielfeld, sizeof(Feld)));
 }

@@ -38,11 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Top row full but a gap lower down: counted as full all the same.
         AusgangFall{"oben_voll_mit_luecke", "1122112/1122112/2211221/1122112/2211221/0211221", Remis},
         // Both colours have a line: horizontal comes before vertical...
-        AusgangFall{"waagrecht_vor_senkrecht", "0000000/0000000/1000000/1000000/1000000/1222200", GelbGewinnt},
+        AusgangFall{"waagrecht_vor_senkrecht", "0000000/0000000/1000000/1000000/1000000/1222200",
+                    GelbGewinnt},
         // ...vertical before diagonal...
         AusgangFall{"senkrecht_vor_diagonal", "0000000/0000000/0001001/0010001/0100001/1222221", GelbGewinnt},
         // ...the lower column first within a direction (yellow's line is in column 0)...
-        AusgangFall{"niedrigere_spalte_zuerst", "2000000/2000000/2100000/2100000/1100000/1100000", GelbGewinnt},
+        AusgangFall{"niedrigere_spalte_zuerst", "2000000/2000000/2100000/2100000/1100000/1100000",
+                    GelbGewinnt},
         // ...and at the same start the rising diagonal before the falling one.
         AusgangFall{"steigend_vor_fallend", "0000000/0000000/2001000/0210000/0120000/1002000", RotGewinnt}),
     [](const auto& info) { return info.param.name; });

@@ -19,13 +19,13 @@ TEST_P(AnzahlFreieFelderTest, CountsFromTheBottomUpToTheFirstGap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, AnzahlFreieFelderTest,
-    ::testing::Values(
-        FreieFelderFall{"leer", "0000000/0000000/0000000/0000000/0000000/0000000", 42},
-        FreieFelderFall{"voll", "1122112/1122112/2211221/1122112/2211221/2211221", 0},
-        FreieFelderFall{"aussen", "0000000/0000000/0000000/0000000/0000000/1000002", 40},
-        // Pieces in rows 1 and 2 above an empty row 0 are not counted at all.
-        FreieFelderFall{"luecke", "0000000/0000000/0000000/0010000/0010000/0000000", 42},
-        FreieFelderFall{"luecke_hoeher", "0000000/0000000/1000000/0000000/2000000/1000000", 40}),
+    ::testing::Values(FreieFelderFall{"leer", "0000000/0000000/0000000/0000000/0000000/0000000", 42},
+                      FreieFelderFall{"voll", "1122112/1122112/2211221/1122112/2211221/2211221", 0},
+                      FreieFelderFall{"aussen", "0000000/0000000/0000000/0000000/0000000/1000002", 40},
+                      // Pieces in rows 1 and 2 above an empty row 0 are not counted at all.
+                      FreieFelderFall{"luecke", "0000000/0000000/0000000/0010000/0010000/0000000", 42},
+                      FreieFelderFall{"luecke_hoeher", "0000000/0000000/1000000/0000000/2000000/1000000",
+                                      40}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SpielfeldLeerenTest, EmptiesEveryCellAndKeepsTheSideToMove) {

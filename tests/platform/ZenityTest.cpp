@@ -19,8 +19,8 @@ TEST(Zenity, MessageBoxArguments) {
 
 TEST(Zenity, QuestionArguments) {
   EXPECT_EQ(QuestionArguments("T", "Ersetzen?\n<ja>", 9),
-            (Args{"zenity", "--question", "--no-markup", "--title=T", "--text=Ersetzen?\n<ja>", "--ok-label=Ja",
-                  "--cancel-label=Nein", "--attach=9"}));
+            (Args{"zenity", "--question", "--no-markup", "--title=T", "--text=Ersetzen?\n<ja>",
+                  "--ok-label=Ja", "--cancel-label=Nein", "--attach=9"}));
 }
 
 TEST(Zenity, FileDialogArguments) {

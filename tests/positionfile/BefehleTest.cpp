@@ -90,8 +90,9 @@ TEST(SpeichernTest, AFileThatOnlyTheAppendedTxtNamesIsReplacedOnlyAfterAsking) {
     Speichern(platform, test::BrettNachZuegen("3"));
 
     ASSERT_EQ(platform.Of(Kind::AskYesNo).size(), 1u);
-    EXPECT_EQ(platform.Of(Kind::AskYesNo)[0].text,
-              "Die Datei \"/spiel/Beispiel-Situationen/stellung.txt\" gibt es schon.\nSoll sie ersetzt werden?");
+    EXPECT_EQ(
+        platform.Of(Kind::AskYesNo)[0].text,
+        "Die Datei \"/spiel/Beispiel-Situationen/stellung.txt\" gibt es schon.\nSoll sie ersetzt werden?");
     EXPECT_EQ(platform.files[pfad] == "alt", !ersetzen);
     EXPECT_EQ(platform.Of(Kind::WriteFile).size(), ersetzen ? 1u : 0u);
   }

@@ -72,7 +72,8 @@ TEST_P(HinweisTest, UnlabelledButtonsShowTheNoticeAndForgetClicks) {
   const auto meldungen = fake.Of(Kind::ShowMessage);
   ASSERT_EQ(meldungen.size(), 1u);
   EXPECT_EQ(meldungen[0].text,
-            "Bei Bedarf kannst du hier eine weitere Funktion einbauen.\nDiese wird aber nicht im Contest bewertet!");
+            "Bei Bedarf kannst du hier eine weitere Funktion einbauen.\nDiese wird aber nicht im Contest "
+            "bewertet!");
   ASSERT_FALSE(fake.Of(Kind::FlushMouse).empty());
   // A click made meanwhile does not drop a piece in the next frame over the board.
   fake.pendingClicks = 0;

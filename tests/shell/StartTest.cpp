@@ -21,20 +21,32 @@ TEST(StartTest, OpensTheWindowThenLoadsTheFiveMediaInOrder) {
   std::vector<std::string> schritte;
   for (const Call& call : fake.calls) {
     switch (call.kind) {
-      case Kind::SetTitle: schritte.push_back("title " + call.text); break;
-      case Kind::OpenWindow: schritte.push_back("window " + std::to_string(call.width) + "x" + std::to_string(call.height)); break;
-      case Kind::SetAlphaBlending: schritte.push_back("alpha"); break;
+      case Kind::SetTitle:
+        schritte.push_back("title " + call.text);
+        break;
+      case Kind::OpenWindow:
+        schritte.push_back("window " + std::to_string(call.width) + "x" + std::to_string(call.height));
+        break;
+      case Kind::SetAlphaBlending:
+        schritte.push_back("alpha");
+        break;
       case Kind::SetClearColor:
-        schritte.push_back("clear colour " + std::to_string(call.color.r) + "," + std::to_string(call.color.g) + "," +
-                           std::to_string(call.color.b));
+        schritte.push_back("clear colour " + std::to_string(call.color.r) + "," +
+                           std::to_string(call.color.g) + "," + std::to_string(call.color.b));
         break;
-      case Kind::LoadPicture: schritte.push_back("picture " + call.text); break;
+      case Kind::LoadPicture:
+        schritte.push_back("picture " + call.text);
+        break;
       case Kind::LoadPictureStrip:
-        schritte.push_back("strip " + call.text + " " + std::to_string(call.width) + "x" + std::to_string(call.height) +
-                           " from " + std::to_string(call.x) + " count " + std::to_string(call.frame));
+        schritte.push_back("strip " + call.text + " " + std::to_string(call.width) + "x" +
+                           std::to_string(call.height) + " from " + std::to_string(call.x) + " count " +
+                           std::to_string(call.frame));
         break;
-      case Kind::LoadSound: schritte.push_back("sound " + call.text); break;
-      default: schritte.push_back("unexpected");
+      case Kind::LoadSound:
+        schritte.push_back("sound " + call.text);
+        break;
+      default:
+        schritte.push_back("unexpected");
     }
   }
   EXPECT_EQ(schritte, (std::vector<std::string>{
@@ -88,7 +100,8 @@ TEST(HauptschleifeTest, OnlyACloseRequestEndsTheLoopAndEveryPassPresentsOnce) {
   ASSERT_EQ(frames.size(), 3u);
   for (const auto& frame : frames) {
     // Each pass clears first and draws the board before the buttons.
-    auto erstes = std::find_if(frame.begin(), frame.end(), [](const Call& c) { return c.kind == Kind::Clear; });
+    auto erstes =
+        std::find_if(frame.begin(), frame.end(), [](const Call& c) { return c.kind == Kind::Clear; });
     ASSERT_NE(erstes, frame.end());
     EXPECT_EQ(frame.back().kind, Kind::Present);
   }
@@ -109,14 +122,16 @@ TEST(ProgrammlaufTest, TurnsTheEarlyEndsIntoExitStatuses) {
   // A trial move into a full column: the message as it stands, status -1.
   EXPECT_EQ(Programmlauf(fake,
                          [] {
-                           Spielbrett brett = test::BrettAus("1000000/2000000/1000000/2000000/1000000/2000000");
+                           Spielbrett brett =
+                               test::BrettAus("1000000/2000000/1000000/2000000/1000000/2000000");
                            brett.Spalteprobeweisefuellen(0);
                            return 0;
                          }),
             -1);
   const auto fehler = fake.Of(Call::Kind::WriteError);
   ASSERT_EQ(fehler.size(), 1u);
-  EXPECT_EQ(fehler[0].text, "Beim 'Spalteprobeweisefuellen' soll eine bereits volle Spalte erneut befuellt werden!");
+  EXPECT_EQ(fehler[0].text,
+            "Beim 'Spalteprobeweisefuellen' soll eine bereits volle Spalte erneut befuellt werden!");
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ TEST_P(SpielendeTest, ShowsTheResultWaitsForAKeyAndStartsAnew) {
 
   // After the last fall frame: band, result, prompt, present, wait, flushes.
   const auto& calls = fake.calls;
-  auto band = std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.kind == Kind::FillRect; });
+  auto band =
+      std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.kind == Kind::FillRect; });
   ASSERT_NE(band, calls.end());
   EXPECT_EQ(band->color, Schwarz);
   EXPECT_EQ(std::tuple(band->x, band->y, band->width, band->height), std::tuple(98, 3, 403, 51));
@@ -93,7 +94,8 @@ TEST_P(SpielendeTest, ShowsTheResultWaitsForAKeyAndStartsAnew) {
   }
   std::vector<Kind> erwartet{Kind::DrawString};
   if (ende.siegklang) erwartet.push_back(Kind::StartSound);
-  erwartet.insert(erwartet.end(), {Kind::DrawString, Kind::Present, Kind::WaitKey, Kind::FlushKeys, Kind::FlushMouse});
+  erwartet.insert(erwartet.end(),
+                  {Kind::DrawString, Kind::Present, Kind::WaitKey, Kind::FlushKeys, Kind::FlushMouse});
   EXPECT_EQ(arten, erwartet);
 
   std::vector<Call> texte;
@@ -117,11 +119,31 @@ TEST_P(SpielendeTest, ShowsTheResultWaitsForAKeyAndStartsAnew) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ergebnisse, SpielendeTest,
-    ::testing::Values(
-        Ende{"rot", "0000000/0000000/0000000/0000000/2220000/1110000", Rot, 3, "Rot hat gesiegt!", {255, 0, 0}, true, Gelb},
-        Ende{"gelb", "0000000/0000000/0000000/0000002/0000002/1101112", Gelb, 6, "Gelb hat gesiegt!", {255, 255, 0}, true, Rot},
-        // The 42nd piece without a line: a draw, no victory sound, red began and begins again.
-        Ende{"remis", "1102112/1122112/2211221/1122112/2211221/2211221", Gelb, 2, "Kein Sieger: Remis!", {0, 255, 0}, false, Rot}),
+    ::testing::Values(Ende{"rot",
+                           "0000000/0000000/0000000/0000000/2220000/1110000",
+                           Rot,
+                           3,
+                           "Rot hat gesiegt!",
+                           {255, 0, 0},
+                           true,
+                           Gelb},
+                      Ende{"gelb",
+                           "0000000/0000000/0000000/0000002/0000002/1101112",
+                           Gelb,
+                           6,
+                           "Gelb hat gesiegt!",
+                           {255, 255, 0},
+                           true,
+                           Rot},
+                      // The 42nd piece without a line: a draw, no victory sound, red began and begins again.
+                      Ende{"remis",
+                           "1102112/1122112/2211221/1122112/2211221/2211221",
+                           Gelb,
+                           2,
+                           "Kein Sieger: Remis!",
+                           {0, 255, 0},
+                           false,
+                           Rot}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SteinEinwerfenTest, ACloseRequestDuringTheWaitEndsTheLoopWithoutDrawingTheNewGame) {
@@ -139,7 +161,8 @@ TEST_F(SteinEinwerfenTest, ACloseRequestDuringTheWaitEndsTheLoopWithoutDrawingTh
   fake2.pendingClicks = 1;
   EXPECT_EQ(zweites.Starten(), 0);
   EXPECT_EQ(anfragen, 1);
-  auto warten = std::find_if(fake2.calls.begin(), fake2.calls.end(), [](const Call& c) { return c.kind == Kind::WaitKey; });
+  auto warten = std::find_if(fake2.calls.begin(), fake2.calls.end(),
+                             [](const Call& c) { return c.kind == Kind::WaitKey; });
   ASSERT_NE(warten, fake2.calls.end());
   std::vector<Kind> danach;
   for (auto it = warten + 1; it != fake2.calls.end(); ++it) danach.push_back(it->kind);

@@ -23,8 +23,8 @@ TEST_F(ZeichnenTest, AFrameDrawsPiecesThenBoardThenButtonsAndLabels) {
   std::vector<std::string> gezeichnet;
   for (const Call& call : calls) {
     if (call.kind == Kind::DrawImage) {
-      const std::string wer = call.id == spiel.Bilder().SteinBild.id    ? "stein" + std::to_string(call.frame)
-                              : call.id == spiel.Bilder().BrettBild.id  ? "brett"
+      const std::string wer = call.id == spiel.Bilder().SteinBild.id   ? "stein" + std::to_string(call.frame)
+                              : call.id == spiel.Bilder().BrettBild.id ? "brett"
                               : call.id == spiel.Bilder().SchalterBild.id ? "schalter"
                                                                           : "?";
       gezeichnet.push_back(wer + "@" + std::to_string(call.x) + "," + std::to_string(call.y));
@@ -34,15 +34,13 @@ TEST_F(ZeichnenTest, AFrameDrawsPiecesThenBoardThenButtonsAndLabels) {
       EXPECT_EQ(call.color, Schwarz);
     }
   }
-  EXPECT_EQ(gezeichnet, (std::vector<std::string>{
-                            "stein0@112,334",
-                            "stein0@436,334", "stein1@436,280", "stein0@436,226", "stein1@436,172",
-                            "stein0@436,118", "stein1@436,64",
-                            "brett@97,57",
-                            "schalter@2,4", "schalter@2,60", "schalter@2,116", "schalter@2,172",
-                            "schalter@2,228", "schalter@2,284", "schalter@2,340",
-                            "PC spielt@12,24", "Speichern@10,80", "Laden@27,136", "Neu@31,192",
-                        }));
+  EXPECT_EQ(gezeichnet,
+            (std::vector<std::string>{
+                "stein0@112,334",  "stein0@436,334",  "stein1@436,280", "stein0@436,226", "stein1@436,172",
+                "stein0@436,118",  "stein1@436,64",   "brett@97,57",    "schalter@2,4",   "schalter@2,60",
+                "schalter@2,116",  "schalter@2,172",  "schalter@2,228", "schalter@2,284", "schalter@2,340",
+                "PC spielt@12,24", "Speichern@10,80", "Laden@27,136",   "Neu@31,192",
+            }));
   EXPECT_EQ(calls.front().kind, Kind::Clear);
   EXPECT_EQ(calls.back().kind, Kind::Present);
   EXPECT_EQ(fake.drawColor, Weiss) << "every routine leaves the draw colour white";
@@ -86,11 +84,13 @@ TEST_P(TrefferTest, PointerSelectsColumnOrButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Raender, TrefferTest,
-                         ::testing::Values(Zeiger{112, 200, -1, 3}, Zeiger{113, 200, 0, -1}, Zeiger{165, 0, 0, -1},
-                                           Zeiger{166, 0, 1, -1}, Zeiger{435, 395, 5, -1}, Zeiger{436, 395, 6, -1},
+                         ::testing::Values(Zeiger{112, 200, -1, 3}, Zeiger{113, 200, 0, -1},
+                                           Zeiger{165, 0, 0, -1}, Zeiger{166, 0, 1, -1},
+                                           Zeiger{435, 395, 5, -1}, Zeiger{436, 395, 6, -1},
                                            Zeiger{500, 10, 6, -1}, Zeiger{50, 0, -1, 0}, Zeiger{50, 1, -1, 0},
-                                           Zeiger{50, 57, -1, 0}, Zeiger{50, 58, -1, 1}, Zeiger{50, 337, -1, 5},
-                                           Zeiger{50, 338, -1, 6}, Zeiger{50, 395, -1, 6}));
+                                           Zeiger{50, 57, -1, 0}, Zeiger{50, 58, -1, 1},
+                                           Zeiger{50, 337, -1, 5}, Zeiger{50, 338, -1, 6},
+                                           Zeiger{50, 395, -1, 6}));
 
 TEST_F(ZeichnenTest, HoveringPieceHasTheColourOfTheSideToMoveAlsoOverAFullColumn) {
   Stellung("2000000/1000000/2000000/1000000/2000000/1000000", Gelb);

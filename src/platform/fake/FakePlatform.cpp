@@ -30,10 +30,16 @@ std::vector<std::vector<Call>> FakePlatform::Frames() const {
   return frames;
 }
 
-std::string FakePlatform::PathOf(Image image) const { return image.Valid() ? media_.at(image.id) : ""; }
-std::string FakePlatform::PathOf(Sound sound) const { return sound.Valid() ? media_.at(sound.id) : ""; }
+std::string FakePlatform::PathOf(Image image) const {
+  return image.Valid() ? media_.at(image.id) : "";
+}
+std::string FakePlatform::PathOf(Sound sound) const {
+  return sound.Valid() ? media_.at(sound.id) : "";
+}
 
-void FakePlatform::SetTitle(const std::string& title) { Record(Call::Kind::SetTitle).text = title; }
+void FakePlatform::SetTitle(const std::string& title) {
+  Record(Call::Kind::SetTitle).text = title;
+}
 
 void FakePlatform::OpenWindow(int width, int height) {
   Call& call = Record(Call::Kind::OpenWindow);
@@ -41,11 +47,17 @@ void FakePlatform::OpenWindow(int width, int height) {
   call.height = height;
 }
 
-void FakePlatform::SetAlphaBlending() { Record(Call::Kind::SetAlphaBlending); }
+void FakePlatform::SetAlphaBlending() {
+  Record(Call::Kind::SetAlphaBlending);
+}
 
-void FakePlatform::SetClearColor(Color color) { Record(Call::Kind::SetClearColor).color = color; }
+void FakePlatform::SetClearColor(Color color) {
+  Record(Call::Kind::SetClearColor).color = color;
+}
 
-void FakePlatform::Clear() { Record(Call::Kind::Clear); }
+void FakePlatform::Clear() {
+  Record(Call::Kind::Clear);
+}
 
 void FakePlatform::SetDrawColor(Color color) {
   drawColor = color;
@@ -76,9 +88,13 @@ void FakePlatform::FillRect(int x, int y, int width, int height) {
   call.height = height;
 }
 
-void FakePlatform::Present() { Record(Call::Kind::Present); }
+void FakePlatform::Present() {
+  Record(Call::Kind::Present);
+}
 
-bool FakePlatform::CloseRequested() { return ++closeQueries_ == closeOnCall; }
+bool FakePlatform::CloseRequested() {
+  return ++closeQueries_ == closeOnCall;
+}
 
 int FakePlatform::LeftClicks() {
   const int clicks = pendingClicks;
@@ -91,7 +107,9 @@ void FakePlatform::FlushMouse() {
   Record(Call::Kind::FlushMouse);
 }
 
-void FakePlatform::FlushKeys() { Record(Call::Kind::FlushKeys); }
+void FakePlatform::FlushKeys() {
+  Record(Call::Kind::FlushKeys);
+}
 
 void FakePlatform::WaitKey() {
   Record(Call::Kind::WaitKey);
@@ -155,7 +173,9 @@ bool FakePlatform::AskYesNo(const std::string& question) {
   return answer;
 }
 
-void FakePlatform::WriteError(const std::string& text) { Record(Call::Kind::WriteError).text = text; }
+void FakePlatform::WriteError(const std::string& text) {
+  Record(Call::Kind::WriteError).text = text;
+}
 
 std::string FakePlatform::FileDialog(const std::string& title, const std::string& extension, bool save,
                                      const std::string& initialFolder) {

@@ -17,9 +17,28 @@ namespace qw {
 
 struct Call {
   enum class Kind {
-    SetTitle, OpenWindow, SetAlphaBlending, SetClearColor, Clear, SetDrawColor, DrawImage, DrawString,
-    FillRect, Present, FlushMouse, FlushKeys, WaitKey, LoadPicture, LoadPictureStrip, LoadSound,
-    StartSound, ShowMessage, AskYesNo, WriteError, FileDialog, WriteFile,
+    SetTitle,
+    OpenWindow,
+    SetAlphaBlending,
+    SetClearColor,
+    Clear,
+    SetDrawColor,
+    DrawImage,
+    DrawString,
+    FillRect,
+    Present,
+    FlushMouse,
+    FlushKeys,
+    WaitKey,
+    LoadPicture,
+    LoadPictureStrip,
+    LoadSound,
+    StartSound,
+    ShowMessage,
+    AskYesNo,
+    WriteError,
+    FileDialog,
+    WriteFile,
   };
   Kind kind;
   int x = 0, y = 0, width = 0, height = 0;
@@ -52,7 +71,7 @@ class FakePlatform : public Platform {
   // An in-memory file system.
   std::map<std::string, std::string> files;
   std::set<std::string> folders;
-  std::set<std::string> unreadable;      // exist, but cannot be opened for reading
+  std::set<std::string> unreadable;                  // exist, but cannot be opened for reading
   std::map<std::string, std::string> writeFailures;  // path -> reason
   std::string workingDirectory = "/spiel";
   // Called at every WaitKey(), e.g. to raise a close request during the wait.

@@ -66,7 +66,7 @@ bool SdlPlatform::AskYesNo(const std::string& question) {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Ja"},
   };
   const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, title_.c_str(), question.c_str(),
-                               SDL_arraysize(buttons), buttons, nullptr};
+                               SDL_arraysize(buttons),     buttons, nullptr};
   int answer = 0;
   ignoreClicks_ = true;
   if (SDL_ShowMessageBox(&box, &answer) != 0) answer = 0;

@@ -52,8 +52,9 @@ std::vector<std::string> MessageArguments(const std::string& caption, const std:
 
 std::vector<std::string> QuestionArguments(const std::string& caption, const std::string& text,
                                            std::uint64_t window) {
-  std::vector<std::string> arguments{"zenity",           "--question",         "--no-markup", "--title=" + caption,
-                                     "--text=" + text, "--ok-label=Ja", "--cancel-label=Nein"};
+  std::vector<std::string> arguments{
+      "zenity",         "--question",    "--no-markup",        "--title=" + caption,
+      "--text=" + text, "--ok-label=Ja", "--cancel-label=Nein"};
   AddAttach(arguments, window);
   return arguments;
 }
