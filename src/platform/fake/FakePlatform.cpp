@@ -121,37 +121,29 @@ std::int64_t FakePlatform::Milliseconds() {
   return now;
 }
 
-Image FakePlatform::LoadPicture(const std::string& path) {
-  Call& call = Record(Call::Kind::LoadPicture);
+Call& FakePlatform::Load(Call::Kind kind, const std::string& path) {
+  Call& call = Record(kind);
   call.text = path;
-  if (missingMedia.count(path)) return {};
-  media_.push_back(path);
-  call.id = static_cast<int>(media_.size()) - 1;
-  return Image{call.id};
+  if (!missingMedia.count(path)) {
+    media_.push_back(path);
+    call.id = static_cast<int>(media_.size()) - 1;
+  }
+  return call;
 }
+
+Image FakePlatform::LoadPicture(const std::string& path) { return Image{Load(Call::Kind::LoadPicture, path).id}; }
 
 Image FakePlatform::LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
                                      int count) {
-  Call& call = Record(Call::Kind::LoadPictureStrip);
-  call.text = path;
+  Call& call = Load(Call::Kind::LoadPictureStrip, path);
   call.width = cellWidth;
   call.height = cellHeight;
   call.x = first;
   call.frame = count;
-  if (missingMedia.count(path)) return {};
-  media_.push_back(path);
-  call.id = static_cast<int>(media_.size()) - 1;
   return Image{call.id};
 }
 
-Sound FakePlatform::LoadSound(const std::string& path) {
-  Call& call = Record(Call::Kind::LoadSound);
-  call.text = path;
-  if (missingMedia.count(path)) return {};
-  media_.push_back(path);
-  call.id = static_cast<int>(media_.size()) - 1;
-  return Sound{call.id};
-}
+Sound FakePlatform::LoadSound(const std::string& path) { return Sound{Load(Call::Kind::LoadSound, path).id}; }
 
 void FakePlatform::StartSound(Sound sound) {
   Call& call = Record(Call::Kind::StartSound);

@@ -126,6 +126,8 @@ class FakePlatform : public Platform {
 
  private:
   Call& Record(Call::Kind kind);
+  // Records a load; the call's id is the new handle, -1 for a missing file.
+  Call& Load(Call::Kind kind, const std::string& path);
   std::vector<std::string> media_;  // id -> path, images and sounds alike
   int closeQueries_ = 0;
 };
