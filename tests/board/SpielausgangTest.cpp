@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Brettbau.h"
 
 namespace qw {
@@ -10,6 +12,11 @@ struct AusgangFall {
   const char* brett;  // row 5 first
   std::uint8_t erwartet;
 };
+
+// Test names show the case name rather than the bytes of the struct.
+void PrintTo(const AusgangFall& fall, std::ostream* os) {
+  *os << fall.name;
+}
 
 class SpielausgangTest : public ::testing::TestWithParam<AusgangFall> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Brettbau.h"
 
 namespace qw {
@@ -10,6 +12,11 @@ struct FreieFelderFall {
   const char* brett;
   int erwartet;
 };
+
+// Test names show the case name rather than the bytes of the struct.
+void PrintTo(const FreieFelderFall& fall, std::ostream* os) {
+  *os << fall.name;
+}
 
 class AnzahlFreieFelderTest : public ::testing::TestWithParam<FreieFelderFall> {};
 

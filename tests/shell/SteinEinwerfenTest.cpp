@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstring>
 #include <tuple>
@@ -69,6 +71,11 @@ struct Ende {
   bool siegklang;
   std::uint8_t beginntNeu;
 };
+
+// Test names show the case name rather than the bytes of the struct.
+void PrintTo(const Ende& fall, std::ostream* os) {
+  *os << fall.name;
+}
 
 class SpielendeTest : public test::SpielFixture, public ::testing::WithParamInterface<Ende> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstring>
 #include <tuple>
@@ -63,6 +65,10 @@ struct Zeiger {
   int spalte;    // hovering piece above this column, or -1
   int schalter;  // frame around this button, or -1
 };
+
+void PrintTo(const Zeiger& zeiger, std::ostream* os) {
+  *os << "x" << zeiger.x << "_y" << zeiger.y;
+}
 
 class TrefferTest : public test::SpielFixture, public ::testing::WithParamInterface<Zeiger> {};
 
