@@ -1,11 +1,21 @@
 // Quarzwiesel: Vier gewinnt against the computer.
 
+#include <cstdio>
+
+#include "board/Laufzeitfehler.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/Programmlauf.h"
 #include "shell/Spiel.h"
 
 int main(int, char*[]) {
-  qw::SdlPlatform platform;
-  qw::Spiel spiel(platform);
-  return qw::Programmlauf(platform, [&] { return spiel.Starten(); });
+  try {
+    qw::SdlPlatform platform;
+    qw::Spiel spiel(platform);
+    return qw::Programmlauf(platform, [&] { return spiel.Starten(); });
+  } catch (const qw::Laufzeitfehler& fehler) {
+    // The platform itself could not start (no display): there is no window
+    // to show the message in.
+    std::fputs(fehler.what(), stderr);
+    return -1;
+  }
 }

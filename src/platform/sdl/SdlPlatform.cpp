@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "board/Laufzeitfehler.h"
 #include "platform/files/Dateien.h"
@@ -34,7 +35,14 @@ SdlPlatform::SdlPlatform() {
   // instead of turning into close requests that a busy game would not see.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    throw Laufzeitfehler(std::string("Das Fenstersystem laesst sich nicht starten: ") + SDL_GetError());
+    throw Laufzeitfehler(std::string("Das Fenstersystem laesst sich nicht starten: ") + SDL_GetError() + "\n");
+  }
+  // Without a display SDL falls back to drawing into memory: a game that
+  // nobody can see, and that nobody can close.
+  const char* treiber = SDL_GetCurrentVideoDriver();
+  if (treiber && (std::string_view(treiber) == "offscreen" || std::string_view(treiber) == "dummy")) {
+    SDL_Quit();
+    throw Laufzeitfehler("Kein Bildschirm gefunden: Das Spiel braucht ein Fenstersystem (ist DISPLAY gesetzt?).\n");
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   OpenAudio();
@@ -64,17 +72,17 @@ void SdlPlatform::OpenWindow(int width, int height) {
   if (window_) return;
   window_ =
       SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
-  if (!window_) throw Laufzeitfehler(std::string("Das Fenster laesst sich nicht oeffnen: ") + SDL_GetError());
+  if (!window_) throw Laufzeitfehler(std::string("Das Fenster laesst sich nicht oeffnen: ") + SDL_GetError() + "\n");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_)
-    throw Laufzeitfehler(std::string("Im Fenster laesst sich nicht zeichnen: ") + SDL_GetError());
+    throw Laufzeitfehler(std::string("Im Fenster laesst sich nicht zeichnen: ") + SDL_GetError() + "\n");
 
   // The back buffer: every frame is drawn into it and then copied to the
   // window, so a frame drawn without a clear lies over the last picture on
   // every video driver, whatever the window keeps.
   backBuffer_ =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!backBuffer_) throw Laufzeitfehler(std::string("Kein Speicher fuer das Bild: ") + SDL_GetError());
+  if (!backBuffer_) throw Laufzeitfehler(std::string("Kein Speicher fuer das Bild: ") + SDL_GetError() + "\n");
   SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderTarget(renderer_, backBuffer_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
