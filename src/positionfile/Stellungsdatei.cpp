@@ -70,7 +70,7 @@ Lesefehler Fehler(int zeile, int spalte, const std::string& problem) {
 // nothing readable are named by their code.
 std::string Beschreibung(unsigned char zeichen) {
   if (zeichen == ' ') return "ein Leerzeichen";
-  if (zeichen > ' ' && zeichen < 0x7F) return "\"" + std::string(1, static_cast<char>(zeichen)) + "\"";
+  if (zeichen > ' ' && zeichen < 0x7F) return std::string{'"', static_cast<char>(zeichen), '"'};
   return "das Zeichen mit dem Code " + std::to_string(zeichen);
 }
 

@@ -36,17 +36,25 @@ TEST(Zenity, FileDialogArguments) {
 
 TEST(Zenity, ChosenPath) {
   struct Case {
-    ZenityResult result;
-    std::string path;
+    bool started;
+    int status;
+    const char* output;
+    const char* path;
   };
   const Case cases[] = {
-      {{true, 0, "/a/b.txt\n"}, "/a/b.txt"},
-      {{true, 0, "/a/mit Leerzeichen.txt\n"}, "/a/mit Leerzeichen.txt"},
-      {{true, 1, ""}, ""},            // cancelled
-      {{true, 5, "/a/b.txt\n"}, ""},  // timed out or failed
-      {{false, -1, ""}, ""},          // not installed
+      {true, 0, "/a/b.txt\n", "/a/b.txt"},
+      {true, 0, "/a/mit Leerzeichen.txt\n", "/a/mit Leerzeichen.txt"},
+      {true, 1, "", ""},            // cancelled
+      {true, 5, "/a/b.txt\n", ""},  // timed out or failed
+      {false, -1, "", ""},          // not installed
   };
-  for (const Case& c : cases) EXPECT_EQ(ChosenPath(c.result), c.path) << c.result.output;
+  for (const Case& c : cases) {
+    ZenityResult result;
+    result.started = c.started;
+    result.status = c.status;
+    result.output = c.output;
+    EXPECT_EQ(ChosenPath(result), c.path) << c.output;
+  }
 }
 
 // The spawning itself, with ordinary programs standing in for zenity.

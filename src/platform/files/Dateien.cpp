@@ -55,8 +55,9 @@ Hilfsdatei HilfsdateiAnlegen(const fs::path& ziel, int& fehler) {
   static unsigned zaehler = 0;
   const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
   for (int versuch = 0; versuch < 100; ++versuch) {
-    const std::string name = "." + ziel.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(++zaehler);
+    std::string name = ".";
+    name += ziel.filename().string();
+    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++zaehler);
     const std::string pfad = (ordner / name).string();
     const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return Hilfsdatei{pfad, fd};

@@ -51,6 +51,8 @@ void SdlPlatform::SetDrawColor(Color color) {
 }
 
 void SdlPlatform::Clear() {
+  // A clear covers everything drawn before it in this frame.
+  frame_.clear();
   DrawCommand& command = frame_.emplace_back();
   command.kind = DrawCommand::Kind::Clear;
   command.color = clearColor_;
