@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Brettbau.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -41,10 +43,7 @@ TEST(AllokationTest, BesteSpalteAllocatesNothing) {
       const int spalte = gegner.BesteSpalte();
       allokationen += Allokationen.load() - vorher;
       ++aufrufe;
-      int zeile = 0;
-      while (brett.Spielfeld[spalte][zeile] != Leer) ++zeile;
-      brett.Spielfeld[spalte][zeile] = brett.SpielerAmZug;
-      brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
+      test::Einwerfen(brett, spalte);
     }
     brett.SpielfeldLeeren();
   }

@@ -37,10 +37,7 @@ TEST(SelbstspielTest, EveryCallLeavesTheBoardAndExcludesExactlyWhatItRejected) {
         }
         ASSERT_EQ(gegner.Ausgangsspieler, brett.SpielerAmZug);
       }
-      int zeile = 0;
-      while (brett.Spielfeld[spalte][zeile] != Leer) ++zeile;
-      brett.Spielfeld[spalte][zeile] = brett.SpielerAmZug;
-      brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
+      test::Einwerfen(brett, spalte);
     }
     brett.SpielfeldLeeren();
   }

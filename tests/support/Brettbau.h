@@ -25,17 +25,19 @@ inline Spielbrett BrettAus(std::string_view zeilen, std::uint8_t amZug = Rot) {
   return brett;
 }
 
-// Plays the columns of a move string ("3344") from an empty board, red first,
-// each piece into the lowest empty cell.
+// A real move without the window: a piece of the side to move into the lowest
+// empty cell of the column, then the other side is to move.
+inline void Einwerfen(Spielbrett& brett, int spalte) {
+  int zeile = 0;
+  while (brett.Spielfeld[spalte][zeile] != Leer) ++zeile;
+  brett.Spielfeld[spalte][zeile] = brett.SpielerAmZug;
+  brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
+}
+
+// Plays the columns of a move string ("3344") from an empty board, red first.
 inline Spielbrett BrettNachZuegen(std::string_view zuege) {
   Spielbrett brett;
-  for (char zeichen : zuege) {
-    const int spalte = zeichen - '0';
-    int zeile = 0;
-    while (brett.Spielfeld[spalte][zeile] != Leer) ++zeile;
-    brett.Spielfeld[spalte][zeile] = brett.SpielerAmZug;
-    brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
-  }
+  for (char zeichen : zuege) Einwerfen(brett, zeichen - '0');
   return brett;
 }
 
