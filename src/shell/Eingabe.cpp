@@ -1,4 +1,4 @@
-#include "positionfile/Befehle.h"
+#include "shell/Befehle.h"
 #include "shell/Bildschirm.h"
 #include "shell/Spiel.h"
 

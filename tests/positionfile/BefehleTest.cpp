@@ -5,7 +5,7 @@
 
 #include "Brettbau.h"
 #include "platform/fake/FakePlatform.h"
-#include "positionfile/Befehle.h"
+#include "shell/Befehle.h"
 #include "positionfile/Stellungsdatei.h"
 
 namespace qw {
