@@ -27,7 +27,7 @@ void Spiel::EingabeBearbeiten() {
   platform_.FillRect(0, oben, 96, 3);
   platform_.FillRect(0, oben + 56, 96, 3);
   platform_.FillRect(94, oben, 3, 57);
-  platform_.SetDrawColor(Weiss);
+  platform_.SetDrawColor(White);
 
   if (platform_.LeftClicks() == 0) return;
   Schalterbefehl(schalter);

@@ -36,7 +36,7 @@ void Spiel::SteinEinwerfen(int spalte) {
 // position stays visible under the band. Afterwards the side that did not
 // make the last move begins the new game.
 void Spiel::SpielendeZeigen(std::uint8_t ergebnis) {
-  platform_.SetDrawColor(Schwarz);
+  platform_.SetDrawColor(Black);
   platform_.FillRect(bildschirm::BandX, bildschirm::BandY, bildschirm::BandBreite, bildschirm::BandHoehe);
 
   struct Ansage {
@@ -51,7 +51,7 @@ void Spiel::SpielendeZeigen(std::uint8_t ergebnis) {
   platform_.DrawString(ansage.text, bildschirm::ErgebnisX, bildschirm::ErgebnisY);
   if (ansage.siegklang) platform_.StartSound(medien_.Siegklang);
 
-  platform_.SetDrawColor(Weiss);
+  platform_.SetDrawColor(White);
   platform_.DrawString(bildschirm::Aufforderung, bildschirm::AufforderungX, bildschirm::AufforderungY);
   platform_.Present();
 

@@ -30,10 +30,10 @@ TEST_F(ZeichnenTest, AFrameDrawsPiecesThenBoardThenButtonsAndLabels) {
                               : call.id == spiel.Bilder().SchalterBild.id ? "schalter"
                                                                           : "?";
       gezeichnet.push_back(wer + "@" + std::to_string(call.x) + "," + std::to_string(call.y));
-      EXPECT_EQ(call.color, Weiss) << "images are drawn untinted";
+      EXPECT_EQ(call.color, White) << "images are drawn untinted";
     } else if (call.kind == Kind::DrawString) {
       gezeichnet.push_back(call.text + "@" + std::to_string(call.x) + "," + std::to_string(call.y));
-      EXPECT_EQ(call.color, Schwarz);
+      EXPECT_EQ(call.color, Black);
     }
   }
   EXPECT_EQ(gezeichnet,
@@ -45,7 +45,7 @@ TEST_F(ZeichnenTest, AFrameDrawsPiecesThenBoardThenButtonsAndLabels) {
             }));
   EXPECT_EQ(calls.front().kind, Kind::Clear);
   EXPECT_EQ(calls.back().kind, Kind::Present);
-  EXPECT_EQ(fake.drawColor, Weiss) << "every routine leaves the draw colour white";
+  EXPECT_EQ(fake.drawColor, White) << "every routine leaves the draw colour white";
 }
 
 TEST_F(ZeichnenTest, PointerAtTheOriginFramesTheFirstButton) {
