@@ -1,7 +1,8 @@
 #pragma once
 
-// Internal to the opponent: the two ways it puts trial pieces on the real
-// board, each taken back when its scope ends, whatever ends it.
+// Internal to the opponent: what it changes only for a while (trial pieces on
+// the real board, a flag) is changed through guards that put it back when
+// their scope ends, whatever ends it.
 
 #include <cstdint>
 
@@ -9,18 +10,23 @@
 
 namespace qw {
 
-// One trial value in one cell for the length of a scope; the cell is empty
-// again afterwards. Only for a cell that was empty.
-class Probestein {
+// A value for the length of a scope; afterwards the variable holds its
+// type's zero (false, Leer), whatever ends the scope.
+template <typename T>
+class WertImBereich {
  public:
-  Probestein(std::uint8_t& zelle, std::uint8_t wert) : zelle_(zelle) { zelle_ = wert; }
-  ~Probestein() { zelle_ = Leer; }
-  Probestein(const Probestein&) = delete;
-  Probestein& operator=(const Probestein&) = delete;
+  WertImBereich(T& variable, T wert) : variable_(variable) { variable_ = wert; }
+  ~WertImBereich() { variable_ = T{}; }
+  WertImBereich(const WertImBereich&) = delete;
+  WertImBereich& operator=(const WertImBereich&) = delete;
 
  private:
-  std::uint8_t& zelle_;
+  T& variable_;
 };
+
+// One trial value in one cell that was empty, and empty again afterwards.
+using Probestein = WertImBereich<std::uint8_t>;
+static_assert(Leer == std::uint8_t{});
 
 // A line of trial moves played from the position saved with
 // SpielfeldSichern(0). When the scope ends, the side to move is the one the

@@ -4,22 +4,6 @@
 
 namespace qw {
 
-namespace {
-
-// Sets a flag for the length of a scope; it is false again afterwards.
-class FlaggeImBereich {
- public:
-  FlaggeImBereich(bool& flagge, bool wert) : flagge_(flagge) { flagge_ = wert; }
-  ~FlaggeImBereich() { flagge_ = false; }
-  FlaggeImBereich(const FlaggeImBereich&) = delete;
-  FlaggeImBereich& operator=(const FlaggeImBereich&) = delete;
-
- private:
-  bool& flagge_;
-};
-
-}  // namespace
-
 int Gegner::SpalteVorschlagen() {
   auto& feld = brett_.Spielfeld;
   const std::uint8_t s = brett_.SpielerAmZug;
@@ -27,7 +11,7 @@ int Gegner::SpalteVorschlagen() {
   // Only a loaded position can already hold four in a row; on every other
   // board the trials below may look for lines through their own cells only.
   const std::uint8_t ausgang = brett_.Spielausgang();
-  const FlaggeImBereich schnell(ohneLinie_, ausgang == SpielLaeuft || ausgang == Remis);
+  const WertImBereich<bool> schnell(ohneLinie_, ausgang == SpielLaeuft || ausgang == Remis);
 
   // The other side, whatever it was before.
   brett_.Gegenspieler = 1;
