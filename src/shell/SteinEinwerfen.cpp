@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "shell/Bildschirm.h"
 #include "shell/Spiel.h"
 
@@ -6,6 +8,8 @@ namespace qw {
 // The piece falls from row 5 one row per frame until the cell below it is
 // taken, so it comes to rest above the topmost piece, never in a gap.
 void Spiel::SteinEinwerfen(int spalte) {
+  // Every caller checks first; a full column would be written past its top.
+  assert(spalte >= 0 && spalte < Spaltenzahl && !brett_.SpalteVoll(spalte));
   auto t = platform_.Milliseconds();
   int zeile = Oberste;
   platform_.StartSound(medien_.Einwurfklang);
