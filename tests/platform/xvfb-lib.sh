@@ -23,12 +23,16 @@ QW_TMP="$(mktemp -d "${TMPDIR:-/tmp}/qw-window.XXXXXX")"
 QW_TIMEOUT="${QW_TIMEOUT:-30}"
 declare -A QW_PID=()
 QW_XVFB_PID=""
+# Commands a test adds to be run on exit once its programs have ended (say,
+# unmounting a file system it mounted inside $QW_TMP).
+QW_AT_EXIT=()
 
 qw_cleanup() {
-  local pid
+  local pid command
   for pid in "${QW_PID[@]}"; do kill "$pid" 2>/dev/null || true; done
   if [ -n "$QW_XVFB_PID" ]; then kill "$QW_XVFB_PID" 2>/dev/null || true; fi
   wait 2>/dev/null || true
+  for command in "${QW_AT_EXIT[@]}"; do eval "$command" || true; done
   if [ "${QW_KEEP:-0}" = 1 ]; then echo "kept: $QW_TMP"; else rm -rf "$QW_TMP"; fi
 }
 trap qw_cleanup EXIT
