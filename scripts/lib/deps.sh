@@ -14,6 +14,7 @@ QW_TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils x11-apps libx11-dev imagemagick
+  xfonts-base  # the X server's fonts, which SDL's own message box draws with
   console-setup-linux  # the console font the 8 x 16 glyph table is checked against
 )
 

@@ -148,12 +148,17 @@ Leseergebnis StellungLesen(std::istream& datei) {
     }
   }
 
+  // A read error refuses the file with its reason, the board lines read so
+  // far notwithstanding.
+  if (!leser.Fehlergrund().empty()) return Abgelehnt(Fehler(leser.Fehlerzeile(), 0, leser.Fehlergrund()));
+
   // 3. Stacking: the opponent and the drawing of falling pieces rely on it.
   if (auto schwebend = SchwebenderStein(stellung.Spielfeld)) return Abgelehnt(*schwebend);
 
   // 4. Separator, then the side to move.
   leser.Lesen(0);
   const Zeile amZug = leser.Lesen(1);
+  if (!leser.Fehlergrund().empty()) return Abgelehnt(Fehler(leser.Fehlerzeile(), 0, leser.Fehlergrund()));
   if (!amZug.vorhanden) {
     return Abgelehnt(Fehler(AmZugZeile, 0,
                             "Die Datei endet vor dieser Zeile. Hier muss stehen, wer am Zug ist: "

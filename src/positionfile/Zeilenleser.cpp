@@ -1,16 +1,44 @@
 #include "positionfile/Zeilenleser.h"
 
+#include <cerrno>
 #include <cstring>
 #include <istream>
+#include <system_error>
 
 namespace qw {
 
 Zeilenleser::Zeilenleser(std::istream& datei) : quelle_(datei.rdbuf()) {}
 
+namespace {
+
+// Why a stream failed, in the words of the file reader's other messages.
+std::string Lesegrund(const std::system_error& fehler) {
+  const std::error_code code = fehler.code();
+  const bool systemfehler =
+      code.category() == std::system_category() || code.category() == std::generic_category();
+  if (systemfehler && code.value() == EIO) {
+    return "Die Datei kann nicht gelesen werden: der Datentraeger meldet einen Lesefehler.";
+  }
+  if (systemfehler && code.value() == EISDIR) return "Das ist ein Ordner, keine Datei.";
+  if (systemfehler && (code.value() == EACCES || code.value() == EPERM)) {
+    return "Die Datei darf nicht gelesen werden.";
+  }
+  return std::string("Die Datei kann nicht gelesen werden (") +
+         (systemfehler ? code.message() : fehler.what()) + ").";
+}
+
+}  // namespace
+
 bool Zeilenleser::Nachfuellen() {
   if (zuEnde_ || quelle_ == nullptr) return false;
-  const std::streamsize gelesen =
-      quelle_->sgetn(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
+  std::streamsize gelesen = 0;
+  try {
+    gelesen = quelle_->sgetn(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
+  } catch (const std::system_error& fehler) {  // std::ios_base::failure among them
+    fehlergrund_ = Lesegrund(fehler);
+    fehlerzeile_ = zeilennummer_;
+    gelesen = 0;
+  }
   if (gelesen <= 0) {
     zuEnde_ = true;
     return false;
@@ -22,6 +50,7 @@ bool Zeilenleser::Nachfuellen() {
 
 Zeile Zeilenleser::Lesen(std::size_t behalten) {
   Zeile zeile;
+  ++zeilennummer_;
   for (;;) {
     if (lesestelle_ == fuellstand_ && !Nachfuellen()) return zeile;
     zeile.vorhanden = true;

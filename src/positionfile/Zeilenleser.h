@@ -24,22 +24,37 @@ struct Zeile {
 // past the end every read gives an empty line. Only the characters a caller
 // asks to keep are stored, so a file of any size, even one without a single
 // line end, is read in a few kilobytes.
+//
+// A stream that fails to read (a device or network share that reports an
+// error, a file the system will not give out) ends the reading as the end of
+// the file would; Fehlergrund() then says why, in words for the user, and
+// Fehlerzeile() which line was being read.
 class Zeilenleser {
  public:
+  // Bytes taken from the stream at a time.
+  static constexpr std::size_t Blockgroesse = 4096;
+
   explicit Zeilenleser(std::istream& datei);
 
   // Reads the next line and keeps at most its first `behalten` characters.
   Zeile Lesen(std::size_t behalten);
+
+  // "" while the stream has read without error.
+  const std::string& Fehlergrund() const { return fehlergrund_; }
+  int Fehlerzeile() const { return fehlerzeile_; }
 
  private:
   // Reads the next block once the current one is used up; false at the end.
   bool Nachfuellen();
 
   std::streambuf* quelle_;
-  std::array<char, 4096> puffer_{};
+  std::array<char, Blockgroesse> puffer_{};
   std::size_t lesestelle_ = 0;
   std::size_t fuellstand_ = 0;
   bool zuEnde_ = false;
+  int zeilennummer_ = 0;  // of the line being read, from 1
+  std::string fehlergrund_;
+  int fehlerzeile_ = 0;
 };
 
 }  // namespace qw

@@ -1,5 +1,8 @@
 #include "shell/Programmlauf.h"
 
+#include <exception>
+#include <string>
+
 #include "board/Laufzeitfehler.h"
 #include "shell/Programmende.h"
 
@@ -12,6 +15,11 @@ int Programmlauf(Platform& platform, const std::function<int()>& lauf) {
     return ende.status;
   } catch (const Laufzeitfehler& fehler) {
     platform.WriteError(fehler.what());
+    return -1;
+  } catch (const std::exception& fehler) {
+    // Anything else (memory ran out, say) still ends with its message and
+    // the status of a runtime error, never in std::terminate.
+    platform.WriteError(std::string(fehler.what()) + "\n");
     return -1;
   }
 }

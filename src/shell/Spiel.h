@@ -15,6 +15,10 @@ namespace qw {
 class Spiel {
  public:
   explicit Spiel(Platform& platform);
+  // The opponent keeps pointers to this game and its board: a copy would
+  // leave its opponent playing on the original.
+  Spiel(const Spiel&) = delete;
+  Spiel& operator=(const Spiel&) = delete;
 
   // Opens the window, loads the media and runs the main loop until the window
   // is closed. Returns the exit status, 0. Runs at most once.

@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "shell/Bildschirm.h"
 #include "shell/Spiel.h"
 
@@ -6,6 +8,8 @@ namespace qw {
 // The piece falls from row 5 one row per frame down to the row where the
 // board will put it: above the topmost piece, never in a gap.
 void Spiel::SteinEinwerfen(int spalte) {
+  // Every caller checks first; a full column would be written past its top.
+  assert(spalte >= 0 && spalte < Spaltenzahl && !brett_.SpalteVoll(spalte));
   auto t = platform_.Milliseconds();
   const int landezeile = brett_.Einwurfzeile(spalte);
   platform_.StartSound(medien_.Einwurfklang);

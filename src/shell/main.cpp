@@ -1,6 +1,7 @@
 // Quarzwiesel: Vier gewinnt against the computer.
 
 #include <cstdio>
+#include <exception>
 
 #include "platform/PlatformError.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -16,6 +17,9 @@ int main(int, char*[]) {
     // The platform could not start or open the window (no display): there is
     // no window to show the message in.
     std::fputs(fehler.what(), stderr);
+    return -1;
+  } catch (const std::exception& fehler) {
+    std::fprintf(stderr, "%s\n", fehler.what());
     return -1;
   }
 }

@@ -19,6 +19,28 @@ expect_status() {
   [ "$got" -eq "$want" ] || fail "'$*' exited with $got, expected $want; stderr: $(cat "$out/stderr")"
 }
 
+# Input that cannot be read, and output that cannot be written, end with a
+# message and status 1, never as success.
+got=0; "$CLI" bestmove </ >/dev/null 2>"$out/stderr" || got=$?
+[ "$got" -eq 1 ] && grep -q "standard input cannot be read" "$out/stderr" ||
+  fail "bestmove reading a folder exited with $got: $(cat "$out/stderr")"
+got=0; "$CLI" selfplay 3 >/dev/full 2>"$out/stderr" || got=$?
+[ "$got" -eq 1 ] && grep -q "standard output cannot be written" "$out/stderr" ||
+  fail "selfplay writing to /dev/full exited with $got: $(cat "$out/stderr")"
+
+# An endless line is refused after a few hundred bytes instead of being kept
+# whole (the timeout only stops a broken tool that reads on for ever).
+for command in bestmove explain; do
+  got=0; timeout 120 "$CLI" $command </dev/zero >/dev/null 2>"$out/stderr" || got=$?
+  [ "$got" -eq 2 ] && grep -q "line 1: the line is longer than" "$out/stderr" ||
+    fail "$command on /dev/zero exited with $got: $(cat "$out/stderr")"
+done
+
+# A control byte of the input is named by its code, never echoed raw.
+expect_status 2 $'0000000/0000000/0000000/0000000/0000000/000\033000 2\n' bestmove
+grep -q "<byte 27>" "$out/stderr" || fail "the ESC byte is not named by its code: $(od -c "$out/stderr")"
+! grep -q $'\033' "$out/stderr" || fail "the ESC byte reached standard error raw"
+
 # Bad positions, one table row each: the line, and words the message must hold.
 while IFS='|' read -r line words; do
   for command in bestmove explain; do

@@ -14,6 +14,7 @@ trap 'rm -rf "$out"' EXIT
 "$CLI" selfplay "$GAMES" >"$out/games.txt"
 [ "$(wc -l <"$out/games.txt")" -eq "$GAMES" ] || fail "expected $GAMES games"
 grep -vqE '^[0-6]{7,42} [123]$' "$out/games.txt" && fail "a game line is malformed"
+fault="$(check_games "$out/games.txt")" || fail "selfplay $GAMES: $fault"
 head -n "$GAMES" "$GOLDEN/selfplay300.txt" | diff -u - "$out/games.txt" >/dev/null \
   || fail "selfplay $GAMES differs from the recorded games"
 echo "selfplay $GAMES: ok"

@@ -4,7 +4,10 @@
 set -euo pipefail
 font=/usr/share/consolefonts/Lat15-VGA16.psf.gz
 if [ ! -r "$font" ]; then
-  echo "SKIP: $font is missing (Debian package console-setup-linux)"
+  what="$font is missing (Debian package console-setup-linux)"
+  # Under CI a missing font fails the run; elsewhere the skip says so loudly.
+  if [ "${CI:-}" = true ] || [ "${CI:-}" = 1 ]; then echo "FAIL: $what" >&2; exit 1; fi
+  echo "SKIPPED, NOT TESTED: $what" >&2
   exit 77
 fi
 gzip -dc "$font" | "$1" | diff -u "$2" - && echo "the glyph table matches the font"

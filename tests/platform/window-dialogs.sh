@@ -78,4 +78,31 @@ qw_try 3 5 'qw_key "$box" Return' 'qw_has_line nozenity "pfad=.*"'
 qw_wait_line nozenity 'pfad='
 qw_expect_exit nozenity 0
 
+# 6. A zenity that fails (an option it does not know ends it with 255) is not
+#    the user's cancel: the message reaches the user in SDL's box and standard
+#    error, and a failed file dialog says so instead of doing nothing.
+mkdir -p "$QW_TMP/kaputt"
+printf '#!/bin/sh\n[ "$1" = --version ] && { echo 3.44.0; exit 0; }\nexit 255\n' >"$QW_TMP/kaputt/zenity"
+chmod +x "$QW_TMP/kaputt/zenity"
+for mode in message dialog; do
+  if [ $mode = message ]; then
+    PATH="$QW_TMP/kaputt:$PATH" qw_run kaputt-$mode "$scene" "$data" message 'Diese Meldung geht nicht verloren'
+  else
+    PATH="$QW_TMP/kaputt:$PATH" qw_run kaputt-$mode "$scene" "$data" dialog open "$folder/"
+  fi
+  qw_wait_line kaputt-$mode bereit || qw_finish
+  game="$(qw_window_of_class qw_platform_scene)" || qw_finish
+  box="$(qw_window "$title" "$game")" || qw_finish
+  xprop -id "$box" WM_CLASS | grep -q zenity && qw_fail "$mode: the box after a failed zenity is zenity's"
+  qw_has_line kaputt-$mode 'ok|pfad=.*' && qw_fail "$mode: a failed zenity was taken as an answer"
+  qw_try 3 5 'qw_key "$box" Return' 'qw_has_line kaputt-$mode "ok|pfad=.*"'
+  grep -q 'Status 255' "$QW_TMP/kaputt-$mode.err" || qw_fail "$mode: standard error does not say that zenity failed"
+done
+qw_wait_line kaputt-message ok
+grep -q 'Diese Meldung geht nicht verloren' "$QW_TMP/kaputt-message.err" ||
+  qw_fail "the message is not written to standard error when zenity fails"
+qw_wait_line kaputt-dialog 'pfad='
+grep -q 'Dateiauswahl konnte nicht geoeffnet werden' "$QW_TMP/kaputt-dialog.err" ||
+  qw_fail "the failed file dialog is not reported to the player"
+
 qw_finish

@@ -66,8 +66,18 @@ qw_move "$win" 123 45
 qw_wait_line scene 'maus 123 45'
 qw_click "$win" 300 200
 qw_wait_line scene 'klicks 1'
-xdotool click 1 click 1
-qw_wait_line scene 'klicks (2|1)'
+# Then the right and the middle button, and a double click with the left: only
+# the two left presses count, whether they arrive in one frame or in two. Only
+# what is printed after these presses is summed.
+clicks_after() { tail -n +"$(($1 + 1))" "$QW_TMP/scene.out" | awk '$1 == "klicks" { n += $2 } END { print n + 0 }'; }
+before="$(wc -l <"$QW_TMP/scene.out")"
+xdotool click 3 click 2 click 1 click 1
+for ((i = 0; i < QW_TIMEOUT * 10; i++)); do
+  [ "$(clicks_after "$before")" -ge 2 ] && break
+  sleep 0.1
+done
+sleep 0.5  # time for a right or middle press to be counted wrongly
+[ "$(clicks_after "$before")" = 2 ] || qw_fail "a double click with the left button after right and middle presses gave $(clicks_after "$before") clicks, expected 2"
 
 # 3. A window that was hidden and shown again gets its picture back although
 #    the program presents no new frame: the platform repaints it from the

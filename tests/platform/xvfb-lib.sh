@@ -12,8 +12,9 @@
 #   qw_close_window "$win"; qw_expect_exit game 0
 #   qw_finish                           # exit status: 0 all passed, 1 failures
 #
-# A missing tool makes the script exit with 77, which ctest reports as skipped
-# (SKIP_RETURN_CODE 77). The library owns the EXIT trap: every process it
+# A missing tool fails the script when CI is set (a run that proves the game
+# must not pass by testing nothing); elsewhere it exits with 77, which ctest
+# reports as skipped (SKIP_RETURN_CODE 77), after saying loudly what is missing. The library owns the EXIT trap: every process it
 # started is stopped by its PID, and the temporary folder is removed, unless
 # QW_KEEP=1 (then its path is printed, screenshots included).
 # Waits are generous (the machine may be busy); nothing here measures time.
@@ -22,12 +23,16 @@ QW_TMP="$(mktemp -d "${TMPDIR:-/tmp}/qw-window.XXXXXX")"
 QW_TIMEOUT="${QW_TIMEOUT:-30}"
 declare -A QW_PID=()
 QW_XVFB_PID=""
+# Commands a test adds to be run on exit once its programs have ended (say,
+# unmounting a file system it mounted inside $QW_TMP).
+QW_AT_EXIT=()
 
 qw_cleanup() {
-  local pid
+  local pid command
   for pid in "${QW_PID[@]}"; do kill "$pid" 2>/dev/null || true; done
   if [ -n "$QW_XVFB_PID" ]; then kill "$QW_XVFB_PID" 2>/dev/null || true; fi
   wait 2>/dev/null || true
+  for command in "${QW_AT_EXIT[@]}"; do eval "$command" || true; done
   if [ "${QW_KEEP:-0}" = 1 ]; then echo "kept: $QW_TMP"; else rm -rf "$QW_TMP"; fi
 }
 trap qw_cleanup EXIT
@@ -41,13 +46,23 @@ qw_fail() {
   echo "$*" >>"$QW_TMP/failures"
 }
 
+# qw_missing WHAT: the test cannot run here. Fails under CI, skips loudly elsewhere.
+qw_missing() {
+  if [ "${CI:-}" = true ] || [ "${CI:-}" = 1 ]; then
+    echo "FAIL: $* (a missing tool is a failure under CI)" >&2
+    exit 1
+  fi
+  echo "=========================================================" >&2
+  echo "SKIPPED, NOT TESTED: $*" >&2
+  echo "=========================================================" >&2
+  echo "SKIP: $*"
+  exit 77
+}
+
 qw_need() {
   local tool
   for tool in "$@"; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIP: $tool is not installed"
-      exit 77
-    fi
+    command -v "$tool" >/dev/null || qw_missing "$tool is not installed"
   done
 }
 
@@ -196,12 +211,25 @@ qw_screenshot() {
 # qw_size NAME: "WIDTH HEIGHT" of a screenshot.
 qw_size() { cat "$QW_TMP/$1.size"; }
 
-# qw_pixel NAME X Y: "R G B" of a screenshot's pixel.
+# qw_pixel NAME X Y: "R G B" of a screenshot's pixel. A missing screenshot or
+# a point outside it gives "kein Pixel" and status 1, which no colour check
+# accepts: an empty read must never pass for black.
 qw_pixel() {
-  local name="$1" x="$2" y="$3" width
-  width="$(cut -d' ' -f1 "$QW_TMP/$name.size")"
-  od -An -tu1 -j $(((y * width + x) * 3)) -N3 "$QW_TMP/$name.rgb" | xargs
+  local name="$1" x="$2" y="$3" width="" height="" rgb=""
+  read -r width height 2>/dev/null <"$QW_TMP/$name.size"
+  if [[ "$width" =~ ^[0-9]+$ && "$height" =~ ^[0-9]+$ ]] && ((x >= 0 && x < width && y >= 0 && y < height)); then
+    rgb="$(od -An -tu1 -j $(((y * width + x) * 3)) -N3 "$QW_TMP/$name.rgb" 2>/dev/null | xargs)"
+  fi
+  if qw_is_rgb "$rgb"; then
+    echo "$rgb"
+  else
+    echo "kein Pixel"
+    return 1
+  fi
 }
+
+# qw_is_rgb TEXT: TEXT is three numbers.
+qw_is_rgb() { [[ "$1" =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]]; }
 
 # qw_expect_pixel NAME X Y "R G B" WHAT [TOLERANCE]: each channel within
 # TOLERANCE (default 0) of the expected value.
@@ -209,6 +237,10 @@ qw_expect_pixel() {
   local name="$1" x="$2" y="$3" expected="$4" what="$5" tolerance="${6:-0}"
   local got i
   got="$(qw_pixel "$name" "$x" "$y")"
+  if ! qw_is_rgb "$got"; then
+    qw_fail "$what: pixel ($x, $y) of $name could not be read ($got)"
+    return 1
+  fi
   local -a g=($got) e=($expected)
   for i in 0 1 2; do
     local d=$((g[i] - e[i]))

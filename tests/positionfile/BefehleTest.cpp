@@ -78,6 +78,20 @@ TEST(SpeichernTest, AFailedWriteIsShownWithTheFileAndTheReasonThenClicksAreDropp
   EXPECT_EQ(platform.files[pfad], "alt");
 }
 
+TEST(SpeichernTest, AFolderIsNeverSavedOver) {
+  FakePlatform platform;
+  const std::string ordner = Ordner + "Sammlung.txt";
+  platform.folders.insert(ordner);
+  platform.dialogAnswers = {ordner};
+
+  Speichern(platform, Spielbrett{});
+
+  ASSERT_EQ(platform.Of(Kind::ShowMessage).size(), 1u);
+  EXPECT_NE(platform.Of(Kind::ShowMessage)[0].text.find("Ordner"), std::string::npos);
+  EXPECT_EQ(platform.KindOf(ordner), PathKind::Folder);
+  EXPECT_EQ(platform.files.count(ordner), 0u);
+}
+
 TEST(SpeichernTest, AFileThatOnlyTheAppendedTxtNamesIsReplacedOnlyAfterAsking) {
   // The dialog asked about "stellung", which does not exist; "stellung.txt" does.
   for (const bool ersetzen : {false, true}) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +54,8 @@ class DateienTest : public ::testing::Test {
 
   fs::path ordner;
   const std::string neu = std::string("neu\r\n\0mit NUL\r\n", 16);
+
+  const fs::path& basis() const { return basis_; }
 
  private:
   fs::path basis_;
@@ -158,13 +162,106 @@ TEST_F(DateienTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
   EXPECT_EQ(Eintraege(), std::vector<std::string>{"stellung.txt"});
 }
 
+// Root writes into any folder, and the tests usually run as root: then the
+// save runs in a child process that has given up root for "nobody".
+std::string OhneRootSpeichern(const fs::path& ziel, const std::string& inhalt) {
+  if (::geteuid() != 0) return WriteFileSafely(ziel.string(), inhalt);
+  int rohr[2];
+  if (::pipe(rohr) != 0) return "pipe failed";
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    ::close(rohr[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    const std::string grund = WriteFileSafely(ziel.string(), inhalt);
+    const bool geschrieben =
+        ::write(rohr[1], grund.data(), grund.size()) == static_cast<ssize_t>(grund.size());
+    ::_exit(geschrieben ? 0 : 3);
+  }
+  ::close(rohr[1]);
+  std::string grund;
+  char puffer[256];
+  for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+    grund.append(puffer, static_cast<std::size_t>(n));
+  ::close(rohr[0]);
+  int status = 0;
+  ::waitpid(kind, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the unprivileged child failed";
+  return grund;
+}
+
 TEST_F(DateienTest, AFolderWithoutWritePermissionIsReported) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder; the other failure cases cover root";
   Anlegen(ordner / "stellung.txt", "alt");
-  fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(WriteFileSafely((ordner / "stellung.txt").string(), neu),
-            "Es fehlt die Berechtigung, dort zu schreiben.");
+  // Open to everybody but for writing, so that "nobody" can reach the file.
+  fs::permissions(basis(), fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+  fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(ordner / "stellung.txt", fs::perms::all);
+  EXPECT_EQ(OhneRootSpeichern(ordner / "stellung.txt", neu), "Es fehlt die Berechtigung, dort zu schreiben.");
   EXPECT_EQ(Inhalt(ordner / "stellung.txt"), "alt");
+  EXPECT_EQ(Eintraege(), std::vector<std::string>{"stellung.txt"});
+}
+
+// A write-protected file in a writable folder: rename() would replace it, so
+// the save refuses, for root as for anybody.
+TEST_F(DateienTest, AWriteProtectedFileIsRefusedAndStaysAsItWas) {
+  const fs::path ziel = ordner / "geschuetzt.txt";
+  Anlegen(ziel, "alt");
+  fs::permissions(ziel, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(WriteFileSafely(ziel.string(), neu), "Die Datei ist schreibgeschuetzt.");
+  EXPECT_EQ(Inhalt(ziel), "alt");
+  EXPECT_EQ(fs::status(ziel).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(Eintraege(), std::vector<std::string>{"geschuetzt.txt"});
+}
+
+// A link whose file does not exist yet: the file it names is made, the link stays.
+TEST_F(DateienTest, ADanglingLinkGetsItsFileAndStaysALink) {
+  fs::create_directory(ordner / "Ziele");
+  fs::create_symlink("Ziele/echt.txt", ordner / "verweis.txt");
+  fs::create_symlink(ordner / "verweis.txt", ordner / "kette.txt");  // absolute, onto the other link
+  EXPECT_EQ(WriteFileSafely((ordner / "kette.txt").string(), neu), "");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner / "verweis.txt")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner / "kette.txt")));
+  EXPECT_EQ(Inhalt(ordner / "Ziele" / "echt.txt"), neu);
+}
+
+// A name right at the file system's limit of 255 bytes is saved; one byte
+// more is refused by the system, with its reason.
+TEST_F(DateienTest, NamesUpToTheFileSystemsLimitAreSaved) {
+  const std::string name = std::string(251, 'n') + ".txt";
+  EXPECT_EQ(WriteFileSafely((ordner / name).string(), neu), "");
+  EXPECT_EQ(Inhalt(ordner / name), neu);
+  EXPECT_EQ(Eintraege(), std::vector<std::string>{name});
+  EXPECT_EQ(WriteFileSafely((ordner / ("x" + name)).string(), neu), "Der Name ist zu lang.");
+  EXPECT_EQ(Eintraege(), std::vector<std::string>{name});
+}
+
+// The calls after the new file is written, each failing in turn: the reason
+// is told, the old file stays whole, and no temporary file remains.
+TEST_F(DateienTest, EveryLateFailureKeepsTheOldFile) {
+  struct Fall {
+    const char* was;
+    SpaeteAufrufe aufrufe;
+    const char* grund;
+  };
+  SpaeteAufrufe fchmodFehler;
+  fchmodFehler.fchmod = [](int, mode_t) { return errno = EPERM, -1; };
+  SpaeteAufrufe fsyncFehler;
+  fsyncFehler.fsync = [](int) { return errno = EIO, -1; };
+  SpaeteAufrufe renameFehler;
+  renameFehler.rename = [](const char*, const char*) { return errno = ENOSPC, -1; };
+  const Fall faelle[] = {
+      {"fchmod", fchmodFehler, "Es fehlt die Berechtigung, dort zu schreiben."},
+      {"fsync", fsyncFehler, "Der Datentraeger meldet einen Schreibfehler."},
+      {"rename", renameFehler, "Auf dem Datentraeger ist kein Platz mehr frei."},
+  };
+  const fs::path ziel = ordner / "stellung.txt";
+  for (const Fall& fall : faelle) {
+    Anlegen(ziel, "alt");
+    EXPECT_EQ(WriteFileSafely(ziel.string(), neu, fall.aufrufe), fall.grund) << fall.was;
+    EXPECT_EQ(Inhalt(ziel), "alt") << fall.was;
+    EXPECT_EQ(Eintraege(), std::vector<std::string>{"stellung.txt"}) << fall.was;
+  }
 }
 
 }  // namespace

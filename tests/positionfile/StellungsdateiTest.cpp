@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <ios>
 #include <iterator>
 #include <random>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "Brettbau.h"
@@ -256,6 +260,72 @@ TEST(ZeilenleserTest, KeepsOnlyWhatItIsAskedForAndReadsEmptyPastTheEnd) {
     EXPECT_EQ(danach.anfang, "");
     EXPECT_FALSE(danach.vorhanden);
   }
+}
+
+// A line end that falls on the boundary between two blocks of the reader, or
+// a CR LF split by it, ends the line exactly as anywhere else.
+TEST(ZeilenleserTest, LineEndsOnABlockBoundary) {
+  constexpr std::size_t Block = Zeilenleser::Blockgroesse;
+  struct Fall {
+    std::size_t laenge;  // bytes of the first line before its end
+    const char* ende;
+  };
+  const Fall faelle[] = {
+      {Block - 1, "\n"}, {Block, "\n"},     {Block + 1, "\n"}, {Block - 1, "\r\n"},   {Block - 2, "\r\n"},
+      {Block, "\r\n"},   {Block - 1, "\0"}, {Block, "\0"},     {2 * Block - 1, "\n"}, {2 * Block, "\r\n"},
+  };
+  for (const Fall& fall : faelle) {
+    std::string daten(fall.laenge, 'x');
+    daten.append(fall.ende, fall.ende[0] == '\0' ? 1 : std::strlen(fall.ende));
+    daten += "zwei\r\n";
+    std::istringstream datei(daten, std::ios::binary);
+    Zeilenleser leser(datei);
+    const std::string was = std::to_string(fall.laenge) + " bytes, then " +
+                            (fall.ende[0] == '\r'   ? "CR LF"
+                             : fall.ende[0] == '\n' ? "LF"
+                                                    : "NUL");
+    EXPECT_EQ(leser.Lesen(3 * Block).anfang.size(), fall.laenge) << was;
+    EXPECT_EQ(leser.Lesen(10).anfang, "zwei") << was;
+    EXPECT_FALSE(leser.Lesen(10).vorhanden) << was;
+  }
+}
+
+// A stream whose reading fails after some bytes, as a failing disk or a
+// network share does.
+class Lesefehlerquelle : public std::streambuf {
+ public:
+  explicit Lesefehlerquelle(std::string anfang) : anfang_(std::move(anfang)) {
+    setg(anfang_.data(), anfang_.data(), anfang_.data() + anfang_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    throw std::ios_base::failure("read", std::error_code(EIO, std::system_category()));
+  }
+
+ private:
+  std::string anfang_;
+};
+
+TEST(StellungLesenTest, AReadErrorRefusesTheFileWithItsReason) {
+  // Within the board lines, and in the last line.
+  for (const std::string& anfang :
+       {std::string("Kopf\r\n--\r\n0000000\r\n00"), std::string("K\n-\n0\n0\n0\n0\n0\n0\n-\n")}) {
+    Lesefehlerquelle quelle(anfang);
+    std::istream datei(&quelle);
+    Leseergebnis gelesen;
+    ASSERT_NO_THROW(gelesen = StellungLesen(datei));
+    ASSERT_FALSE(gelesen);
+    EXPECT_NE(gelesen.fehler.meldung.find("Lesefehler"), std::string::npos) << gelesen.fehler.meldung;
+  }
+  // A real one: the file system gives out no bytes of this file.
+  std::ifstream speicher("/proc/self/mem", std::ios::binary);
+  ASSERT_TRUE(speicher.is_open());
+  Leseergebnis gelesen;
+  ASSERT_NO_THROW(gelesen = StellungLesen(speicher));
+  ASSERT_FALSE(gelesen);
+  EXPECT_EQ(gelesen.fehler.meldung,
+            "Zeile 1: Die Datei kann nicht gelesen werden: der Datentraeger meldet einen Lesefehler.");
 }
 
 // ---------------------------------------------------------------------------

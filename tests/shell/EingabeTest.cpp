@@ -31,7 +31,45 @@ TEST_F(EingabeTest, AClickOnAFullColumnIsSpent) {
   EXPECT_TRUE(fake.Of(Kind::StartSound).empty());
 }
 
-TEST_F(EingabeTest, NoClickNoMoveAndOnlyTheLeftButtonCounts) {
+// Which presses count as clicks is the platform's filter (see PressesTest);
+// here: without a click nothing moves, wherever the pointer is.
+TEST_F(EingabeTest, NoClickNoMove) {
+  for (int x : {0, 40, 112, 300, 503}) DurchlaufMit(x, 200, 0);
+  EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
+  EXPECT_TRUE(fake.Of(Kind::FileDialog).empty());
+  EXPECT_TRUE(fake.Of(Kind::ShowMessage).empty());
+}
+
+// Each labelled button runs its own command: "Speichern" the save dialog,
+// "Laden" the open dialog, "Neu" a new game. Swapping two of them fails here.
+TEST_F(EingabeTest, EachButtonRunsItsOwnCommand) {
+  Schalter(1);
+  ASSERT_EQ(fake.Of(Kind::FileDialog).size(), 1u);
+  EXPECT_TRUE(fake.Of(Kind::FileDialog)[0].save);
+  EXPECT_EQ(fake.Of(Kind::FileDialog)[0].text, "Speicher Vier-gewinnt-Spiel|txt");
+
+  fake.calls.clear();
+  Schalter(2);
+  ASSERT_EQ(fake.Of(Kind::FileDialog).size(), 1u);
+  EXPECT_FALSE(fake.Of(Kind::FileDialog)[0].save);
+  EXPECT_EQ(fake.Of(Kind::FileDialog)[0].text, "Lade Vier-gewinnt-Spiel|txt");
+
+  fake.calls.clear();
+  Stellung("0000000/0000000/0000000/0000000/0000000/0012000", Gelb);
+  Schalter(3);
+  EXPECT_TRUE(fake.Of(Kind::FileDialog).empty());
+  EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
+}
+
+// A click made on the game window while a message from a command is open
+// reaches the game's queue; the game forgets it, so it does not drop a piece
+// in the next frame over the board.
+TEST_F(EingabeTest, ClicksMadeWhileACommandsMessageIsOpenAreForgotten) {
+  fake.clicksWhileDialog = 1;
+  fake.dialogAnswers = {"/spiel/Beispiel-Situationen/kaputt.txt"};
+  fake.files["/spiel/Beispiel-Situationen/kaputt.txt"] = "nur eine Zeile\n";
+  Schalter(2);  // "Laden" of a file the game refuses: a message
+  ASSERT_EQ(fake.Of(Kind::ShowMessage).size(), 1u);
   DurchlaufMit(300, 200, 0);
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
 }
@@ -68,6 +106,7 @@ TEST_F(EingabeTest, NeuEmptiesTheBoardAndKeepsTheSideToMove) {
 class HinweisTest : public EingabeTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(HinweisTest, UnlabelledButtonsShowTheNoticeAndForgetClicks) {
+  fake.clicksWhileDialog = 1;  // the user clicks the game window while the notice is open
   Schalter(GetParam());
   const auto meldungen = fake.Of(Kind::ShowMessage);
   ASSERT_EQ(meldungen.size(), 1u);
@@ -75,8 +114,7 @@ TEST_P(HinweisTest, UnlabelledButtonsShowTheNoticeAndForgetClicks) {
             "Bei Bedarf kannst du hier eine weitere Funktion einbauen.\nDiese wird aber nicht im Contest "
             "bewertet!");
   ASSERT_FALSE(fake.Of(Kind::FlushMouse).empty());
-  // A click made meanwhile does not drop a piece in the next frame over the board.
-  fake.pendingClicks = 0;
+  // The click made meanwhile does not drop a piece in the next frame over the board.
   DurchlaufMit(300, 200, 0);
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
 }

@@ -28,11 +28,12 @@ class SpielFixture : public ::testing::Test {
     spiel.Brett().SpielerAmZug = amZug;
   }
 
-  // One pass of the main loop with the pointer at (x, y) and `clicks` presses.
+  // One pass of the main loop with the pointer at (x, y) and `clicks` new
+  // presses, on top of any the game has not taken yet.
   void DurchlaufMit(int x, int y, int clicks = 0) {
     fake.mouseX = x;
     fake.mouseY = y;
-    fake.pendingClicks = clicks;
+    fake.pendingClicks += clicks;
     spiel.Durchlauf();
   }
 

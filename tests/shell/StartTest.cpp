@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "SpielFixture.h"
 #include "shell/Programmende.h"
@@ -99,10 +100,24 @@ TEST(HauptschleifeTest, OnlyACloseRequestEndsTheLoopAndEveryPassPresentsOnce) {
   const auto frames = fake.Frames();
   ASSERT_EQ(frames.size(), 3u);
   for (const auto& frame : frames) {
-    // Each pass clears first and draws the board before the buttons.
-    auto erstes =
+    // Each pass clears first, then draws the board picture before the first
+    // button, and presents last.
+    // (The first frame also holds the start-up calls before its clear.)
+    const auto clear =
         std::find_if(frame.begin(), frame.end(), [](const Call& c) { return c.kind == Kind::Clear; });
-    ASSERT_NE(erstes, frame.end());
+    ASSERT_NE(clear, frame.end());
+    EXPECT_TRUE(std::none_of(frame.begin(), clear, [](const Call& c) {
+      return c.kind == Kind::DrawImage || c.kind == Kind::DrawString || c.kind == Kind::FillRect;
+    })) << "something is drawn before the clear";
+    auto bild = [&frame](Image image) {
+      return std::find_if(frame.begin(), frame.end(),
+                          [image](const Call& c) { return c.kind == Kind::DrawImage && c.id == image.id; });
+    };
+    const auto brett = bild(spiel.Bilder().BrettBild);
+    const auto schalter = bild(spiel.Bilder().SchalterBild);
+    ASSERT_NE(brett, frame.end());
+    ASSERT_NE(schalter, frame.end());
+    EXPECT_LT(brett - frame.begin(), schalter - frame.begin()) << "the board is drawn before the buttons";
     EXPECT_EQ(frame.back().kind, Kind::Present);
   }
 }
@@ -132,6 +147,13 @@ TEST(ProgrammlaufTest, TurnsTheEarlyEndsIntoExitStatuses) {
   ASSERT_EQ(fehler.size(), 1u);
   EXPECT_EQ(fehler[0].text,
             "Beim 'Spalteprobeweisefuellen' soll eine bereits volle Spalte erneut befuellt werden!");
+
+  // Any other exception (memory ran out) ends with its message and -1 too,
+  // instead of aborting the process.
+  fake.calls.clear();
+  EXPECT_EQ(Programmlauf(fake, []() -> int { throw std::bad_alloc(); }), -1);
+  ASSERT_EQ(fake.Of(Call::Kind::WriteError).size(), 1u);
+  EXPECT_EQ(fake.Of(Call::Kind::WriteError)[0].text, "std::bad_alloc\n");
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ TEST_F(SteinEinwerfenTest, FallsRowByRowFortyMillisecondsApartIntoAnEmptyColumn)
   EXPECT_EQ(spiel.Brett().SpielerAmZug, Gelb);
 }
 
+#ifndef NDEBUG
+// Every caller checks for a full column first; a caller that forgot would
+// write past the column's top, so the drop insists on it.
+TEST_F(SteinEinwerfenTest, RefusesAFullColumn) {
+  Stellung("1000000/2000000/1000000/2000000/1000000/2000000");
+  EXPECT_DEATH(spiel.SteinEinwerfen(0), "SpalteVoll");
+}
+#endif
+
 TEST_F(SteinEinwerfenTest, AColumnOfFiveShowsOneFrame) {
   Stellung("0000000/0000010/0000020/0000010/0000020/0000010", Gelb);
   spiel.SteinEinwerfen(5);

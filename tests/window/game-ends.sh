@@ -39,7 +39,12 @@ qw_wait_board "$win" geladen '1122112/1122112/2211221/1122112/2211221/2211221' '
 read -r x y <<<"$(qw_over_button 0)"
 qw_click "$win" "$x" "$y"
 box="$(message_box)" || qw_finish
-qw_screenshot root feldvoll
+# The box shows the opponent's text (dark letters right of the icon), and the
+# loaded board stays in the game window beneath it.
+qw_screenshot "$box" feldvoll
+[ "$(qw_count_dark feldvoll 60 8 400 40)" -ge 300 ] || qw_fail "the message box shows no text ($(qw_count_dark feldvoll 60 8 400 40) dark pixels)"
+qw_screenshot "$win" unterbox
+[ "$(qw_kind "$(qw_pixel unterbox "$(qw_cell_x 0)" "$(qw_cell_y 0)")")" = gelb ] || qw_fail "the board under the message box is not the loaded one"
 qw_try 3 5 "qw_key $box Return" "! kill -0 ${QW_PID[voll]} 2>/dev/null"
 qw_expect_exit voll 0
 

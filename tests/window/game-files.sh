@@ -97,19 +97,28 @@ sleep 0.5
 qw_screenshot "$win" nachablehnung
 qw_expect_board nachablehnung "$(board_of "$examples/$example")" 'a refused file leaves the board alone'
 
-# 4. A folder nothing can be written to: the save says so, the old file stays.
-#    (An immutable folder stops root too; where the file system cannot make
-#    one, this part is left out.)
+# 4. A folder the save cannot write to: the save says so, the old file stays.
+#    As root (who may write anywhere) the folder becomes a tiny file system
+#    that is full; as anybody else it loses its write permission.
 before="$(sha256sum <"$saved")"
-if chattr +i "$examples" 2>/dev/null; then
-  save_file 'meine stellung.txt' confirm
-  answer_message speicherfehler
-  chattr -i "$examples"
-  [ "$(sha256sum <"$saved")" = "$before" ] || qw_fail "a failed save changed the old file"
-  [ -z "$(find "$examples" -name '*.tmp*' -o -name '.*' -type f)" ] || qw_fail "a failed save left a temporary file"
+blocked=""
+if [ "$(id -u)" = 0 ]; then
+  cp -a "$examples" "$QW_TMP/beispiele-kopie"
+  if mount -t tmpfs -o size=128k,mode=755 qw-voll "$examples" 2>"$QW_TMP/mount.err"; then
+    QW_AT_EXIT+=("umount '$examples'")
+    cp -a "$QW_TMP/beispiele-kopie/." "$examples/"
+    dd if=/dev/zero of="$examples/Fueller.bin" bs=4k 2>/dev/null
+    blocked=full
+  fi
 else
-  echo "note: this file system has no immutable folders; the failed save is not tried"
+  chmod a-w "$examples" && blocked=readonly
 fi
+[ -n "$blocked" ] || qw_missing "no folder that refuses a save could be made (as root: tmpfs mount failed: $(cat "$QW_TMP/mount.err"))"
+before_entries="$(ls -A "$examples")"
+save_file 'meine stellung.txt' confirm
+answer_message speicherfehler || qw_fail "a save into a $blocked folder showed no message"
+[ "$(sha256sum <"$saved")" = "$before" ] || qw_fail "a failed save changed the old file"
+[ "$(ls -A "$examples")" = "$before_entries" ] || qw_fail "a failed save left something behind: $(ls -A "$examples")"
 
 qw_close_window "$win"
 qw_expect_exit spiel 0

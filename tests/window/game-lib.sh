@@ -43,7 +43,22 @@ qw_wait_pixel() {
   return 1
 }
 
+# qw_near "R G B" "R G B" TOLERANCE: a pixel that could not be read is near nothing.
+# qw_wait_kind WINDOW NAME X Y KIND: takes screenshots until a player would call
+# the pixel's colour KIND (see qw_kind); the last one stays as NAME.
+qw_wait_kind() {
+  local window="$1" name="$2" x="$3" y="$4" kind="$5" i
+  for ((i = 0; i < QW_TIMEOUT * 4; i++)); do
+    qw_screenshot "$window" "$name"
+    [ "$(qw_kind "$(qw_pixel "$name" "$x" "$y")")" = "$kind" ] && return 0
+    sleep 0.25
+  done
+  qw_fail "$name: pixel ($x, $y) stayed $(qw_kind "$(qw_pixel "$name" "$x" "$y")"), expected $kind"
+  return 1
+}
+
 qw_near() {
+  qw_is_rgb "$1" || return 1
   local -a g=($1) e=($2)
   local i d
   for i in 0 1 2; do
@@ -59,7 +74,8 @@ qw_cell_y() { echo $((334 - 54 * $1 + 27)); }
 # qw_kind "R G B": what a player would call the colour at a piece's centre.
 qw_kind() {
   local -a c=($1)
-  if [ "${c[*]}" = "$QW_BROWN" ]; then echo leer
+  if ! qw_is_rgb "$1"; then echo "unlesbar($1)"
+  elif [ "${c[*]}" = "$QW_BROWN" ]; then echo leer
   elif [ "${c[0]}" -gt 150 ] && [ "${c[1]}" -gt 150 ] && [ "${c[2]}" -lt 110 ]; then echo gelb
   elif [ "${c[0]}" -gt 150 ] && [ "${c[1]}" -lt 110 ] && [ "${c[2]}" -lt 110 ]; then echo rot
   elif [ "${c[2]}" -gt 120 ] && [ "${c[0]}" -lt 110 ]; then echo blau
@@ -127,6 +143,16 @@ qw_count() {
     -v R="${c[0]}" -v G="${c[1]}" -v B="${c[2]}" '
     { i = NR - 1; px = i % W; py = int(i / W) }
     px >= X && px < X + w && py >= Y && py < Y + h && $1 == R && $2 == G && $3 == B { n++ }
+    END { print n + 0 }'
+}
+
+# qw_count_dark NAME X Y W H: how many pixels of the rectangle are dark (text).
+qw_count_dark() {
+  local name="$1" x="$2" y="$3" w="$4" h="$5" width
+  width="$(cut -d' ' -f1 "$QW_TMP/$name.size")"
+  od -An -tu1 -v -w3 "$QW_TMP/$name.rgb" | awk -v W="$width" -v X="$x" -v Y="$y" -v w="$w" -v h="$h" '
+    { i = NR - 1; px = i % W; py = int(i / W) }
+    px >= X && px < X + w && py >= Y && py < Y + h && $1 < 100 && $2 < 100 && $3 < 100 { n++ }
     END { print n + 0 }'
 }
 

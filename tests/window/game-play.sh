@@ -44,8 +44,7 @@ kill -0 "${QW_PID[spiel]}" 2>/dev/null || qw_fail "a key ended the game"
 # 3. A click on column 3 drops a red piece; then yellow hovers above the column.
 click_column 3
 qw_wait_board "$win" zug1 '0000000/0000000/0000000/0000000/0000000/0001000' 'a click on column 3'
-qw_wait_pixel "$win" schwebt "$(qw_cell_x 3)" 29 "$(qw_pixel zug1 "$(qw_cell_x 3)" 29)"
-[ "$(qw_kind "$(qw_pixel zug1 "$(qw_cell_x 3)" 29)")" = gelb ] || qw_fail "the hovering piece is not yellow: $(qw_pixel zug1 "$(qw_cell_x 3)" 29)"
+qw_wait_kind "$win" schwebt "$(qw_cell_x 3)" 29 gelb
 [ "$(tr -d '\0' <"$QW_TMP/klang.raw" 2>/dev/null | wc -c)" -gt 1000 ] || qw_fail "the drop sound was not played"
 
 # 4. "PC spielt" answers for yellow: with at most two pieces on the board the
@@ -99,8 +98,7 @@ qw_expect_pixel wartet 100 5 '0 0 0' 'a click does not end the wait for a key'
 qw_key "$win" space
 qw_move "$win" "$(qw_cell_x 6)" 200
 qw_wait_board "$win" neu "$EMPTY_BOARD" 'a key starts the next game'
-qw_wait_pixel "$win" neu "$(qw_cell_x 6)" 29 "$(qw_pixel zug1 "$(qw_cell_x 3)" 29)" 30
-[ "$(qw_kind "$(qw_pixel neu "$(qw_cell_x 6)" 29)")" = gelb ] || qw_fail "yellow, the loser, does not begin"
+qw_wait_kind "$win" neu "$(qw_cell_x 6)" 29 gelb || qw_fail "yellow, the loser, does not begin"
 
 # 7. The close box ends the game with status 0.
 qw_close_window "$win"

@@ -32,6 +32,8 @@ struct Befehl {
 // Exit status of a wrong call, of refused input and of success.
 inline constexpr int StatusFalsch = 2;
 inline constexpr int StatusOk = 0;
+// Exit status when standard input cannot be read or standard output written.
+inline constexpr int StatusEinAusgabe = 1;
 
 // Writes "error: ..." and the subcommand's usage line to the error stream;
 // returns StatusFalsch.

@@ -1,7 +1,10 @@
 // quarzwiesel-cli: the game's opponent without a window, to study it and to
 // test it at scale. One state for the whole run, as the game has it.
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -80,7 +83,16 @@ int Hauptprogramm(int argc, char** argv) {
     Sitzung sitzung;
     Aufruf aufruf{argumente, std::cin, std::cout, std::cerr, sitzung};
     const int status = befehl->ausfuehren(aufruf);
+    // Output that did not arrive (a full disk, a closed file) is an error,
+    // never passed off as success.
+    errno = 0;
     std::cout.flush();
+    if (!std::cout) {
+      const int fehler = errno;
+      std::cerr << "quarzwiesel-cli: standard output cannot be written"
+                << (fehler != 0 ? std::string(": ") + std::strerror(fehler) : std::string()) << '\n';
+      return StatusEinAusgabe;
+    }
     return status;
   }
   std::cerr << "quarzwiesel-cli: unknown command '" << argumente[0] << "'\n";

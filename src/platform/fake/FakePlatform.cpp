@@ -131,7 +131,9 @@ Call& FakePlatform::Load(Call::Kind kind, const std::string& path) {
   return call;
 }
 
-Image FakePlatform::LoadPicture(const std::string& path) { return Image{Load(Call::Kind::LoadPicture, path).id}; }
+Image FakePlatform::LoadPicture(const std::string& path) {
+  return Image{Load(Call::Kind::LoadPicture, path).id};
+}
 
 Image FakePlatform::LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
                                      int count) {
@@ -143,7 +145,9 @@ Image FakePlatform::LoadPictureStrip(const std::string& path, int cellWidth, int
   return Image{call.id};
 }
 
-Sound FakePlatform::LoadSound(const std::string& path) { return Sound{Load(Call::Kind::LoadSound, path).id}; }
+Sound FakePlatform::LoadSound(const std::string& path) {
+  return Sound{Load(Call::Kind::LoadSound, path).id};
+}
 
 void FakePlatform::StartSound(Sound sound) {
   Call& call = Record(Call::Kind::StartSound);
@@ -153,12 +157,12 @@ void FakePlatform::StartSound(Sound sound) {
 
 void FakePlatform::ShowMessage(const std::string& text) {
   Record(Call::Kind::ShowMessage).text = text;
-  pendingClicks = 0;  // a click on the message box's button is not the game's
+  pendingClicks += clicksWhileDialog;
 }
 
 bool FakePlatform::AskYesNo(const std::string& question) {
   Record(Call::Kind::AskYesNo).text = question;
-  pendingClicks = 0;
+  pendingClicks += clicksWhileDialog;
   if (yesNoAnswers.empty()) return false;
   const bool answer = yesNoAnswers.front();
   yesNoAnswers.pop_front();
@@ -175,7 +179,7 @@ std::string FakePlatform::FileDialog(const std::string& title, const std::string
   call.text = title + "|" + extension;
   call.save = save;
   call.folder = initialFolder;
-  pendingClicks = 0;
+  pendingClicks += clicksWhileDialog;
   if (dialogAnswers.empty()) return "";
   std::string answer = dialogAnswers.front();
   dialogAnswers.pop_front();
@@ -198,6 +202,13 @@ std::unique_ptr<std::istream> FakePlatform::OpenForReading(const std::string& pa
 std::string FakePlatform::WriteFileSafely(const std::string& path, const std::string& content) {
   Record(Call::Kind::WriteFile).text = path;
   if (auto failure = writeFailures.find(path); failure != writeFailures.end()) return failure->second;
+  // As on a real disk: a folder is never replaced by a file, nor can a file
+  // be made in a folder that does not exist.
+  if (folders.count(path)) return "Dort liegt ein Ordner mit diesem Namen.";
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0 && !folders.count(path.substr(0, slash))) {
+    return "Den Ordner gibt es nicht.";
+  }
   files[path] = content;
   return "";
 }

@@ -57,6 +57,10 @@ class FakePlatform : public Platform {
   int mouseX = 0, mouseY = 0;
   // Presses waiting to be counted by the next LeftClicks().
   int pendingClicks = 0;
+  // Presses the user makes on the game window while a message box, question
+  // or file dialog is open; they join pendingClicks. Forgetting them is the
+  // game's job (it flushes the mouse), not the fake's.
+  int clicksWhileDialog = 0;
   // CloseRequested() answers true on this call (1 = the first); 0 = never.
   int closeOnCall = 0;
   // Answers for FileDialog, in order; "" means cancelled.
@@ -68,9 +72,10 @@ class FakePlatform : public Platform {
   std::int64_t tick = 1;
   // Media that fail to load, by path.
   std::set<std::string> missingMedia;
-  // An in-memory file system.
+  // An in-memory file system. A file can only be written into a folder listed
+  // here (paths without a folder part excepted).
   std::map<std::string, std::string> files;
-  std::set<std::string> folders;
+  std::set<std::string> folders{"/spiel", "/spiel/Beispiel-Situationen"};
   std::set<std::string> unreadable;                  // exist, but cannot be opened for reading
   std::map<std::string, std::string> writeFailures;  // path -> reason
   std::string workingDirectory = "/spiel";

@@ -29,6 +29,8 @@ std::string Grund(int fehler) {
       return "Die Datei wird zu gross.";
     case EROFS:
       return "Der Datentraeger ist schreibgeschuetzt.";
+    case EIO:
+      return "Der Datentraeger meldet einen Schreibfehler.";
     case ENOENT:
       return "Den Ordner gibt es nicht.";
     case ENOTDIR:
@@ -50,14 +52,15 @@ struct Hilfsdatei {
 };
 
 // O_EXCL makes the name ours alone; the mode follows the umask like any new
-// file of the user's, rather than the 0600 of mkstemp.
+// file of the user's, rather than the 0600 of mkstemp. The name is short
+// whatever the target's is: a target name near the file system's limit must
+// not fail because the temporary one is longer.
 Hilfsdatei HilfsdateiAnlegen(const fs::path& ziel, int& fehler) {
   static unsigned zaehler = 0;
   const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
   for (int versuch = 0; versuch < 100; ++versuch) {
-    std::string name = ".";
-    name += ziel.filename().string();
-    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++zaehler);
+    const std::string name =
+        ".quarzwiesel-" + std::to_string(::getpid()) + "-" + std::to_string(++zaehler) + ".tmp";
     const std::string pfad = (ordner / name).string();
     const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return Hilfsdatei{pfad, fd};
@@ -115,20 +118,34 @@ std::unique_ptr<std::istream> OpenFileForReading(const std::string& path) {
 }
 
 std::string WriteFileSafely(const std::string& path, const std::string& content) {
+  return WriteFileSafely(path, content, SpaeteAufrufe{});
+}
+
+std::string WriteFileSafely(const std::string& path, const std::string& content,
+                            const SpaeteAufrufe& aufrufe) {
   if (path.empty()) return "Es wurde kein Dateiname angegeben.";
   fs::path ziel(path);
 
-  // 1. Write through a link to the file it names rather than replacing the link.
+  // 1. Write through a link to the file it names rather than replacing the
+  //    link, also when that file does not exist yet: follow the chain link by
+  //    link, a relative link counting from its own folder.
   std::error_code fehlerCode;
-  if (fs::is_symlink(fs::symlink_status(ziel, fehlerCode))) {
-    const fs::path aufgeloest = fs::canonical(ziel, fehlerCode);
-    if (!fehlerCode) ziel = aufgeloest;
+  for (int glied = 0; fs::is_symlink(fs::symlink_status(ziel, fehlerCode)); ++glied) {
+    if (glied == 40) return Grund(ELOOP);
+    const fs::path verweis = fs::read_symlink(ziel, fehlerCode);
+    if (fehlerCode) return Grund(fehlerCode.value());
+    ziel = verweis.is_absolute() ? verweis : ziel.parent_path() / verweis;
   }
 
-  // 2. rename() would replace an empty folder; a folder is never ours to replace.
+  // 2. rename() would replace an empty folder; a folder is never ours to
+  //    replace. Nor is a write-protected file: rename() would replace it all
+  //    the same, as the folder is what it changes.
   struct stat alt {};
   const bool altVorhanden = ::stat(ziel.c_str(), &alt) == 0;
   if (altVorhanden && S_ISDIR(alt.st_mode)) return Grund(EISDIR);
+  if (altVorhanden && ((alt.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0)) {
+    return "Die Datei ist schreibgeschuetzt.";
+  }
 
   // 3. The new contents go to a file of their own first.
   int fehler = 0;
@@ -138,11 +155,11 @@ std::string WriteFileSafely(const std::string& path, const std::string& content)
   // 4. Written, the old file's permissions kept, on the disk, closed: only
   //    then may it take the target's place.
   bool gut = AllesSchreiben(hilfe.fd, content, fehler);
-  if (gut && altVorhanden && ::fchmod(hilfe.fd, alt.st_mode & 07777) != 0) {
+  if (gut && altVorhanden && aufrufe.fchmod(hilfe.fd, alt.st_mode & 07777) != 0) {
     fehler = errno;
     gut = false;
   }
-  if (gut && ::fsync(hilfe.fd) != 0) {
+  if (gut && aufrufe.fsync(hilfe.fd) != 0) {
     fehler = errno;
     gut = false;
   }
@@ -150,7 +167,7 @@ std::string WriteFileSafely(const std::string& path, const std::string& content)
     fehler = errno;
     gut = false;
   }
-  if (gut && ::rename(hilfe.pfad.c_str(), ziel.c_str()) != 0) {
+  if (gut && aufrufe.rename(hilfe.pfad.c_str(), ziel.c_str()) != 0) {
     fehler = errno;
     gut = false;
   }

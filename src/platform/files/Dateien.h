@@ -4,6 +4,12 @@
 // tool. Paths are UTF-8 text, used as given: they go to the system calls as
 // arguments, never through a shell, so spaces, quotes and umlauts are fine.
 
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <iosfwd>
 #include <istream>
 #include <memory>
@@ -24,7 +30,19 @@ std::unique_ptr<std::istream> OpenFileForReading(const std::string& path);
 // and only then renames it over the target, so the target holds either its
 // old or its new contents, never a part. Returns "" on success, otherwise a
 // short reason in the game's words; the target is then left untouched and no
-// stray temporary file remains. A target that is a folder is a failure.
+// stray temporary file remains. A target that is a folder or write-protected
+// is a failure. A symbolic link, even one whose file does not exist yet, is
+// written through: the file it names gets the content, the link stays.
 std::string WriteFileSafely(const std::string& path, const std::string& content);
+
+// The system calls of a save that can fail late, after the new file is
+// written; a test replaces them to make each one fail in turn.
+struct SpaeteAufrufe {
+  int (*fchmod)(int, mode_t) = ::fchmod;
+  int (*fsync)(int) = ::fsync;
+  int (*rename)(const char*, const char*) = ::rename;
+};
+std::string WriteFileSafely(const std::string& path, const std::string& content,
+                            const SpaeteAufrufe& aufrufe);
 
 }  // namespace qw

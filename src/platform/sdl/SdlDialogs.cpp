@@ -22,6 +22,11 @@ constexpr const char* ZenityMissing =
     "das hier nicht installiert ist. Unter Debian:\n"
     "sudo apt-get install zenity";
 
+constexpr const char* DialogFailed =
+    "Die Dateiauswahl konnte nicht geoeffnet werden:\n"
+    "das Programm zenity ist mit einem Fehler beendet worden.\n"
+    "Es wurde nichts gespeichert und nichts geladen.";
+
 }  // namespace
 
 std::uint64_t SdlPlatform::WindowId() {
@@ -48,19 +53,35 @@ void SdlPlatform::DropClicksFromDialog() {
 }
 
 void SdlPlatform::ShowMessage(const std::string& text) {
-  bool started = false;
-  RunDialog(MessageArguments(title_, text, WindowId()), &started);
-  if (started) return;
-  // Without zenity SDL's own, plainer box shows the message: none is lost.
+  const ZenityResult result = RunDialog(MessageArguments(title_, text, WindowId(), InstalledZenityVersion()));
+  // Closing the box any way the user can (OK, Escape, the close box) is fine.
+  const ZenityOutcome outcome = OutcomeOf(result);
+  if (outcome == ZenityOutcome::Ok || outcome == ZenityOutcome::Cancelled) return;
+  // zenity is missing or failed: the message also goes to standard error, so
+  // it is not lost even when SDL's own, plainer box cannot be shown either.
+  WriteError(FailureText(result) + "\n" + title_ + ": " + text + "\n");
   ignoreClicks_ = true;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title_.c_str(), text.c_str(), window_);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title_.c_str(), text.c_str(), window_) != 0) {
+    WriteError(std::string("Auch SDL konnte die Meldung nicht zeigen: ") + SDL_GetError() + "\n");
+  }
   DropClicksFromDialog();
 }
 
 bool SdlPlatform::AskYesNo(const std::string& question) {
-  const ZenityResult result = RunDialog(QuestionArguments(title_, question, WindowId()));
-  if (result.started) return result.status == 0;
-  // Without zenity SDL's own box asks; closing it counts as "Nein".
+  const ZenityResult result =
+      RunDialog(QuestionArguments(title_, question, WindowId(), InstalledZenityVersion()));
+  switch (OutcomeOf(result)) {
+    case ZenityOutcome::Ok:
+      return true;
+    case ZenityOutcome::Cancelled:
+      return false;
+    case ZenityOutcome::Failed:
+    case ZenityOutcome::Missing:
+      break;
+  }
+  // SDL's own box asks instead; closing it counts as "Nein". When that cannot
+  // be shown either, the answer is "Nein", which changes nothing.
+  WriteError(FailureText(result) + "\n" + title_ + ": " + question + "\n");
   const SDL_MessageBoxButtonData buttons[] = {
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Nein"},
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Ja"},
@@ -69,7 +90,11 @@ bool SdlPlatform::AskYesNo(const std::string& question) {
                                SDL_arraysize(buttons),     buttons, nullptr};
   int answer = 0;
   ignoreClicks_ = true;
-  if (SDL_ShowMessageBox(&box, &answer) != 0) answer = 0;
+  if (SDL_ShowMessageBox(&box, &answer) != 0) {
+    WriteError(std::string("Auch SDL konnte die Frage nicht zeigen, die Antwort ist \"Nein\": ") +
+               SDL_GetError() + "\n");
+    answer = 0;
+  }
   DropClicksFromDialog();
   return answer == 1;
 }
@@ -78,13 +103,23 @@ std::string SdlPlatform::FileDialog(const std::string& title, const std::string&
                                     const std::string& initialFolder) {
   std::string folder = initialFolder;
   for (;;) {
-    bool started = false;
-    const std::string path =
-        RunDialog(FileDialogArguments(title, extension, save, folder, WindowId()), &started);
-    if (!started) {
-      ShowMessage(ZenityMissing);
-      return "";
+    const ZenityResult result =
+        RunDialog(FileDialogArguments(title, extension, save, folder, WindowId(), InstalledZenityVersion()));
+    switch (OutcomeOf(result)) {
+      case ZenityOutcome::Missing:
+        ShowMessage(ZenityMissing);
+        return "";
+      case ZenityOutcome::Failed:
+        // Not the player's cancel: say that the dialog failed.
+        WriteError(FailureText(result) + "\n");
+        ShowMessage(DialogFailed);
+        return "";
+      case ZenityOutcome::Cancelled:
+        return "";
+      case ZenityOutcome::Ok:
+        break;
     }
+    const std::string path = ChosenPath(result);
     if (save || path.empty() || KindOf(path) == PathKind::File) return path;
     // The open dialog lets a name typed into its location field through even
     // when there is no such file. Offer existing files only: ask again, in

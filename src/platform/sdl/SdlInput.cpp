@@ -7,9 +7,12 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/Presses.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace qw {
+
+static_assert(SDL_BUTTON_LEFT == LeftButton, "the press filter numbers buttons as SDL does");
 
 void SdlPlatform::PumpEvents() {
   SDL_Event event;
@@ -35,11 +38,15 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
       mouseX_ = event.button.x;
       mouseY_ = event.button.y;
-      if (event.button.button == SDL_BUTTON_LEFT && !ignoreClicks_) ++clicks_;
+      if (MeaningOf(PressSource::MouseButton, event.button.button, false, ignoreClicks_) ==
+          PressMeaning::Click) {
+        ++clicks_;
+      }
       break;
     case SDL_KEYDOWN:
-      // A held key repeats; only a fresh press counts.
-      if (!event.key.repeat) keyPressed_ = true;
+      if (MeaningOf(PressSource::Key, 0, event.key.repeat != 0, ignoreClicks_) == PressMeaning::Key) {
+        keyPressed_ = true;
+      }
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
