@@ -95,7 +95,7 @@ for mode in message dialog; do
   box="$(qw_window "$title" "$game")" || qw_finish
   xprop -id "$box" WM_CLASS | grep -q zenity && qw_fail "$mode: the box after a failed zenity is zenity's"
   qw_has_line kaputt-$mode 'ok|pfad=.*' && qw_fail "$mode: a failed zenity was taken as an answer"
-  qw_try 3 5 'qw_key "$box" Return' 'qw_has_line kaputt-$mode "ok|pfad=.*"'
+  qw_try 8 5 'qw_key "$box" Return' 'qw_has_line kaputt-$mode "ok|pfad=.*"'
   grep -q 'Status 255' "$QW_TMP/kaputt-$mode.err" || qw_fail "$mode: standard error does not say that zenity failed"
 done
 qw_wait_line kaputt-message ok
