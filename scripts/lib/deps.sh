@@ -18,6 +18,11 @@ QW_TEST_PACKAGES=(
   console-setup-linux  # the console font the 8 x 16 glyph table is checked against
 )
 
+# What building and checking the Debian package needs (scripts/package).
+QW_PACKAGE_PACKAGES=(
+  dpkg-dev file lintian desktop-file-utils appstream
+)
+
 # What scripts/fresh-check needs on this machine to build a fresh Debian root
 # and watch the game's window there.
 QW_FRESH_CHECK_PACKAGES=(
