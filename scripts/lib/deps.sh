@@ -6,6 +6,7 @@ QW_PLAY_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   zenity
+  xfonts-base  # the X core fonts of SDL's own message box, used when zenity fails
 )
 
 # What the tests need on top: GoogleTest, clang with its sanitizer and fuzzer
@@ -16,6 +17,17 @@ QW_TEST_PACKAGES=(
   xvfb xdotool x11-utils x11-apps libx11-dev imagemagick
   xfonts-base  # the X server's fonts, which SDL's own message box draws with
   console-setup-linux  # the console font the 8 x 16 glyph table is checked against
+)
+
+# What building and checking the Debian package needs (scripts/package).
+QW_PACKAGE_PACKAGES=(
+  dpkg-dev file lintian desktop-file-utils appstream
+)
+
+# What scripts/fresh-check needs on this machine to build a fresh Debian root
+# and watch the game's window there.
+QW_FRESH_CHECK_PACKAGES=(
+  mmdebstrap git xvfb x11-utils imagemagick
 )
 
 qw_install_missing() {

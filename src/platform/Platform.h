@@ -36,6 +36,13 @@ struct Sound {
 
 enum class PathKind { None, File, Folder };
 
+// Where positions are kept. `failure` says, in words for the user, why the
+// folder could not be made ready; `path` is then still where it should be.
+struct PositionFolder {
+  std::string path;
+  std::string failure;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -112,6 +119,12 @@ class Platform {
   // --- Files --------------------------------------------------------------
   // The executable's folder, which the platform made the working directory.
   virtual std::string WorkingDirectory() = 0;
+  // The folder the position dialogs start in, without a final "/". A game in
+  // its build folder or a portable copy keeps its positions beside itself; an
+  // installed game's folder belongs to the system, so there it is the
+  // player's own folder, made on first use and filled once with copies of
+  // the shipped examples.
+  virtual PositionFolder PositionsFolder() = 0;
   // The empty path is None.
   virtual PathKind KindOf(const std::string& path) = 0;
   // A binary stream, or nullptr when the file cannot be opened for reading.

@@ -12,9 +12,18 @@ constexpr const char* Speichertitel = "Speicher Vier-gewinnt-Spiel";
 constexpr const char* Ladetitel = "Lade Vier-gewinnt-Spiel";
 constexpr const char* Endung = "txt";
 
-// Both dialogs open on the positions shipped beside the executable.
+// Both dialogs open on the player's positions: beside the executable in a
+// build folder or a portable copy, in the player's own folder when installed.
+// A folder that could not be made ready is said out loud; the dialog still
+// opens there, and the player may choose another place in it.
 std::string Startordner(Platform& platform) {
-  return platform.WorkingDirectory() + "/Beispiel-Situationen/";
+  const PositionFolder ordner = platform.PositionsFolder();
+  if (!ordner.failure.empty()) {
+    platform.ShowMessage("Der Ordner \"" + ordner.path +
+                         "\" fuer Spielsituationen konnte nicht angelegt werden:\n" + ordner.failure);
+    platform.FlushMouse();
+  }
+  return ordner.path + "/";
 }
 
 }  // namespace

@@ -171,5 +171,40 @@ TEST_F(LadenTest, ACancelledDialogOrAFolderOrAMissingFileDoesNothing) {
   EXPECT_TRUE(GleicheStellung(brett, vorher));
 }
 
+// ---------------------------------------------------------------------------
+// The folder both dialogs start in
+
+TEST(StartordnerTest, BothDialogsStartInTheFolderThePlatformKeepsPositionsIn) {
+  FakePlatform platform;
+  platform.positionsFolder = {"/home/spieler/.local/share/quarzwiesel/Beispiel-Situationen", ""};
+  Speichern(platform, Spielbrett{});
+  Spielbrett brett;
+  Laden(platform, brett);
+  ASSERT_EQ(platform.Of(Kind::FileDialog).size(), 2u);
+  for (const Call& dialog : platform.Of(Kind::FileDialog)) {
+    EXPECT_EQ(dialog.folder, "/home/spieler/.local/share/quarzwiesel/Beispiel-Situationen/");
+  }
+}
+
+TEST(StartordnerTest, AFolderThatCouldNotBeMadeIsShownAndTheDialogStillOpens) {
+  for (const bool speichern : {true, false}) {
+    SCOPED_TRACE(speichern ? "Speichern" : "Laden");
+    FakePlatform platform;
+    platform.positionsFolder = {"/home/spieler/q/Beispiel-Situationen",
+                                "Es fehlt die Berechtigung, dort zu schreiben."};
+    Spielbrett brett;
+    if (speichern) {
+      Speichern(platform, brett);
+    } else {
+      Laden(platform, brett);
+    }
+    EXPECT_EQ(Ablauf(platform), (std::vector<Kind>{Kind::ShowMessage, Kind::FlushMouse, Kind::FileDialog}));
+    EXPECT_EQ(
+        platform.Of(Kind::ShowMessage)[0].text,
+        "Der Ordner \"/home/spieler/q/Beispiel-Situationen\" fuer Spielsituationen konnte nicht angelegt "
+        "werden:\nEs fehlt die Berechtigung, dort zu schreiben.");
+  }
+}
+
 }  // namespace
 }  // namespace qw

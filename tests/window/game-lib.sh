@@ -17,6 +17,7 @@ qw_game_folder() {
   cp "$QW_GAME_BUILT" "$folder/"
   cp -r "$(dirname "$QW_GAME_BUILT")/media" "$folder/"
   cp -r "$(dirname "$QW_GAME_BUILT")/Beispiel-Situationen" "$folder/"
+  cp "$(dirname "$QW_GAME_BUILT")/portable.txt" "$folder/"  # keeps its saves beside it
   echo "$folder"
 }
 

@@ -186,6 +186,11 @@ std::string FakePlatform::FileDialog(const std::string& title, const std::string
   return answer;
 }
 
+PositionFolder FakePlatform::PositionsFolder() {
+  if (!positionsFolder.path.empty()) return positionsFolder;
+  return {workingDirectory + "/Beispiel-Situationen", positionsFolder.failure};
+}
+
 PathKind FakePlatform::KindOf(const std::string& path) {
   if (path.empty()) return PathKind::None;
   if (folders.count(path)) return PathKind::Folder;

@@ -79,6 +79,9 @@ class FakePlatform : public Platform {
   std::set<std::string> unreadable;                  // exist, but cannot be opened for reading
   std::map<std::string, std::string> writeFailures;  // path -> reason
   std::string workingDirectory = "/spiel";
+  // Where the position dialogs start; an empty path stands for the folder
+  // beside the program, as in a build folder.
+  PositionFolder positionsFolder;
   // Called at every WaitKey(), e.g. to raise a close request during the wait.
   std::function<void()> onWaitKey;
 
@@ -125,6 +128,7 @@ class FakePlatform : public Platform {
   std::string FileDialog(const std::string& title, const std::string& extension, bool save,
                          const std::string& initialFolder) override;
   std::string WorkingDirectory() override { return workingDirectory; }
+  PositionFolder PositionsFolder() override;
   PathKind KindOf(const std::string& path) override;
   std::unique_ptr<std::istream> OpenForReading(const std::string& path) override;
   std::string WriteFileSafely(const std::string& path, const std::string& content) override;

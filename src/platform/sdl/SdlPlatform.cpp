@@ -7,12 +7,14 @@
 #include <SDL_mixer.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
 
 #include "platform/PlatformError.h"
 #include "platform/files/Dateien.h"
+#include "platform/posix/PositionFolder.h"
 
 namespace qw {
 
@@ -122,6 +124,10 @@ std::string SdlPlatform::WorkingDirectory() {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
   return error ? "." : folder.string();
+}
+
+PositionFolder SdlPlatform::PositionsFolder() {
+  return FindPositionsFolder(WorkingDirectory(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
 PathKind SdlPlatform::KindOf(const std::string& path) {

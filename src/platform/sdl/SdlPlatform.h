@@ -85,6 +85,7 @@ class SdlPlatform : public Platform {
                          const std::string& initialFolder) override;
 
   std::string WorkingDirectory() override;
+  PositionFolder PositionsFolder() override;
   PathKind KindOf(const std::string& path) override;
   std::unique_ptr<std::istream> OpenForReading(const std::string& path) override;
   std::string WriteFileSafely(const std::string& path, const std::string& content) override;
