@@ -4,7 +4,7 @@
 # What building and playing the game needs.
 QW_PLAY_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libstb-dev libjpeg62-turbo-dev
   zenity
   xfonts-base  # the X core fonts of SDL's own message box, used when zenity fails
 )
@@ -15,7 +15,6 @@ QW_TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils x11-apps libx11-dev imagemagick
-  xfonts-base  # the X server's fonts, which SDL's own message box draws with
   console-setup-linux  # the console font the 8 x 16 glyph table is checked against
 )
 

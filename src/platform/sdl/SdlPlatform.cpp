@@ -3,8 +3,6 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -66,21 +64,13 @@ SdlPlatform::Video::~Video() {
   SDL_Quit();
 }
 
-SdlPlatform::SdlPlatform() {
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  OpenAudio();
-}
+SdlPlatform::SdlPlatform() = default;
 
 // The window, its renderer and textures have owners that go after this body,
 // in the right order; what is left here is sound and the decoders.
 SdlPlatform::~SdlPlatform() {
-  for (Mix_Chunk* sound : sounds_) {
-    if (sound) Mix_FreeChunk(sound);
-  }
-  if (audioOpen_) Mix_CloseAudio();
-  Mix_Quit();
+  sounds_.Close();
   for (const Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
-  IMG_Quit();
 }
 
 void SdlPlatform::SetTitle(const std::string& title) {
