@@ -66,6 +66,8 @@ qw_wait_board "$win" geladen "$(board_of "$examples/$example")" "after loading '
 #    same position as on screen.
 save_file 'meine stellung' || qw_finish
 saved="$examples/meine stellung.txt"
+# The game writes the file after zenity has ended: give it a moment.
+for ((i = 0; i < QW_TIMEOUT * 5; i++)); do [ -f "$saved" ] && break; sleep 0.2; done
 if [ ! -f "$saved" ]; then
   qw_fail "'meine stellung' was not saved as 'meine stellung.txt'"
 else
