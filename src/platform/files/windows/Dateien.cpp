@@ -187,8 +187,8 @@ std::string WriteFileSafely(const std::string& path, const std::string& content)
   for (int versuch = 0; versuch < 100 && fehler == ERROR_FILE_EXISTS; ++versuch) {
     hilfe = ordner + trenner + L"." + NameVon(ziel) + L".tmp-" + std::to_wstring(::GetCurrentProcessId()) +
             L"-" + std::to_wstring(++zaehler);
-    datei = ::CreateFileW(hilfe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                          FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    datei =
+        ::CreateFileW(hilfe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     fehler = datei == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
   }
   if (datei == INVALID_HANDLE_VALUE) return Grund(fehler, ziel);
@@ -197,12 +197,6 @@ std::string WriteFileSafely(const std::string& path, const std::string& content)
   bool gut = AllesSchreiben(datei, content) && ::FlushFileBuffers(datei);
   if (!gut) fehler = ::GetLastError();
   ::CloseHandle(datei);
-  // The temporary mark only asked Windows to keep the data in memory while
-  // writing; the saved file is an ordinary one.
-  if (gut && !::SetFileAttributesW(hilfe.c_str(), FILE_ATTRIBUTE_NORMAL)) {
-    fehler = ::GetLastError();
-    gut = false;
-  }
 
   // 4. One rename replaces the old file, so the target holds either its old
   //    or its new contents. ReplaceFileW would keep the old file's attributes,
