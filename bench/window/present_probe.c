@@ -12,12 +12,13 @@
  *                         the script counts a frame as shown at END
  *   press START           the game took a mouse button press from SDL's
  *                         queue (SDL_PollEvent)
- *   sound START           Mix_PlayChannel: a sound starts
+ *   sound START           SDL_LockAudioDevice: a sound starts
  *   init START END        SDL_Init, which opens the video driver
  *   window START END      SDL_CreateWindow
+ *   audio START END       SDL_OpenAudioDevice, which opens the sound device
  *
- * The game links SDL2 and SDL2_mixer dynamically and calls these exported
- * functions through its PLT, so a preloaded definition is the one it gets.
+ * The game links SDL2 dynamically and calls these exported functions
+ * through its PLT, so a preloaded definition is the one it gets.
  * The real ones are looked up with dlsym(RTLD_NEXT, ...). No SDL header is
  * needed: the probe only passes the pointers on. */
 #define _GNU_SOURCE
@@ -99,12 +100,14 @@ int SDL_PollEvent(void* event) {
   return got;
 }
 
-int Mix_PlayChannel(int channel, void* chunk, int loops) {
-  static int (*real)(int, void*, int);
-  if (!real) real = (int (*)(int, void*, int))Real("Mix_PlayChannel");
+/* A sound is started under the audio device's lock; nothing else in the
+ * game takes it. */
+void SDL_LockAudioDevice(uint32_t device) {
+  static void (*real)(uint32_t);
+  if (!real) real = (void (*)(uint32_t))Real("SDL_LockAudioDevice");
   char line[64];
   Note(line, snprintf(line, sizeof line, "sound %lld\n", Now()));
-  return real(channel, chunk, loops);
+  real(device);
 }
 
 /* The start-up's two big steps, for splitting the time to the first frame. */
@@ -126,4 +129,15 @@ void* SDL_CreateWindow(const char* title, int x, int y, int width, int height, u
   char line[64];
   Note(line, snprintf(line, sizeof line, "window %lld %lld\n", start, Now()));
   return window;
+}
+
+uint32_t SDL_OpenAudioDevice(const char* device, int capture, const void* desired, void* obtained,
+                             int allowedChanges) {
+  static uint32_t (*real)(const char*, int, const void*, void*, int);
+  if (!real) real = (uint32_t(*)(const char*, int, const void*, void*, int))Real("SDL_OpenAudioDevice");
+  const long long start = Now();
+  const uint32_t opened = real(device, capture, desired, obtained, allowedChanges);
+  char line[64];
+  Note(line, snprintf(line, sizeof line, "audio %lld %lld\n", start, Now()));
+  return opened;
 }

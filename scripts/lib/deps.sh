@@ -4,7 +4,7 @@
 # What building and playing the game needs.
 QW_PLAY_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libstb-dev libjpeg62-turbo-dev
   zenity
 )
 

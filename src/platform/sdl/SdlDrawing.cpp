@@ -104,8 +104,12 @@ void SdlPlatform::Present() {
       pacer_.WaitBefore(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
   if (wait > 0) SDL_Delay(static_cast<std::uint32_t>((wait + 999) / 1000));
 
-  // 3. Show it.
-  if (changes) ShowBackBuffer();
+  // 3. Show it. Only then is the sound device looked for, once: the first
+  //    picture does not wait for it.
+  if (changes) {
+    ShowBackBuffer();
+    sounds_.Open();
+  }
 }
 
 void SdlPlatform::CarryOut(const DrawList& frame) {

@@ -1,83 +1,40 @@
-// Images (PNG, JPEG) and sounds (Ogg Vorbis).
+// Images (PNG, JPEG) and sounds (Ogg Vorbis), decoded by Decoders.c.
 //
 // A file that is missing or cannot be decoded gives an invalid handle; the
 // game decides what that means. A machine without a sound device is not such
-// a failure: SDL's silent "dummy" driver takes its place, sounds load and
-// "play" into nothing, and the game runs on.
+// a failure: sounds load, and starting one does nothing (see SoundMixer.h).
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <fstream>
+#include <vector>
 
+#include "platform/sdl/Decoders.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace qw {
 
 namespace {
 
-constexpr int SampleRate = 44100;
-constexpr int Channels = 2;
-constexpr int ChunkSamples = 1024;  // about 23 ms: short enough for a drop sound to start with the fall
-// Into nothing, latency does not matter: a long buffer wakes the mixing
-// thread a few times a second instead of forty.
-constexpr int SilentChunkSamples = 8192;
-
-// ALSA's library writes its complaints about a missing sound card straight to
-// standard error, which belongs to the game's own messages (a missing media
-// file, a fatal error). It is silenced while the sound device is looked for.
-class QuietStandardError {
- public:
-  QuietStandardError() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (nowhere >= 0) {
-      dup2(nowhere, STDERR_FILENO);
-      close(nowhere);
-    }
-  }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_ = -1;
-};
-
-bool TryOpenAudio(int chunkSamples) {
-  QuietStandardError quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Channels, chunkSamples) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
+// The whole file, or nothing when it cannot be read.
+std::vector<unsigned char> ReadWhole(const std::string& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+  if (size <= 0) return {};
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+  return bytes;
 }
 
-// An image has its own transparency when it has an alpha channel or a
-// transparent palette colour (SDL_image gives the latter a colour key).
-bool HasOwnTransparency(SDL_Surface* surface) {
-  return SDL_ISPIXELFORMAT_ALPHA(surface->format->format) || SDL_HasColorKey(surface);
+// The decoded pixels as a surface that borrows them: RGB, or RGBA with its
+// own transparency.
+SDL_Surface* SurfaceOver(unsigned char* pixels, int width, int height, int channels) {
+  return SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, channels * 8, width * channels,
+                                            channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
 }
 
 }  // namespace
-
-void SdlPlatform::OpenAudio() {
-  Mix_Init(MIX_INIT_OGG);
-  audioOpen_ = TryOpenAudio(ChunkSamples);
-  if (!audioOpen_) {
-    // No sound device here: play into nothing rather than not at all, so that
-    // loading and starting sounds behave as usual.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    audioOpen_ = TryOpenAudio(SilentChunkSamples);
-  }
-}
 
 Image SdlPlatform::LoadPicture(const std::string& path) {
   return AddPicture(path, 0, 0, 0, 1);
@@ -92,26 +49,31 @@ Image SdlPlatform::LoadPictureStrip(const std::string& path, int cellWidth, int 
 // cellWidth 0 means the whole image is the one cell.
 Image SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
   if (!renderer_) return Image{};
-  SDL_Surface* surface = IMG_Load(path.c_str());
-  if (!surface) return Image{};
+  const std::vector<unsigned char> file = ReadWhole(path);
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels =
+      DecodePicture(file.data(), static_cast<int>(file.size()), &width, &height, &channels);
+  if (!pixels) return Image{};
 
   Picture picture;
-  picture.cellWidth = cellWidth > 0 ? cellWidth : surface->w;
-  picture.cellHeight = cellHeight > 0 ? cellHeight : surface->h;
-  picture.columns = surface->w / picture.cellWidth;
+  picture.cellWidth = cellWidth > 0 ? cellWidth : width;
+  picture.cellHeight = cellHeight > 0 ? cellHeight : height;
+  picture.columns = width / picture.cellWidth;
   picture.first = first;
   picture.count = count;
-  const int rows = surface->h / picture.cellHeight;
-  if (picture.columns == 0 || first + count > picture.columns * rows) {  // the strip has too few cells
-    SDL_FreeSurface(surface);
-    return Image{};
+  const int rows = height / picture.cellHeight;
+  SDL_Surface* surface = nullptr;
+  if (picture.columns > 0 && first + count <= picture.columns * rows) {  // else the strip has too few cells
+    surface = SurfaceOver(pixels, width, height, channels);
   }
-
-  // A JPEG has no alpha channel; its pure black pixels are the transparent
-  // ones. The colour key becomes alpha 0 in the texture.
-  if (!HasOwnTransparency(surface)) SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, 0, 0, 0));
-  picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  if (surface) {
+    // A JPEG has no alpha channel; its pure black pixels are the transparent
+    // ones. The colour key becomes alpha 0 in the texture.
+    if (channels != 4) SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, 0, 0, 0));
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  FreePixels(pixels);
   if (!picture.texture) return Image{};
 
   pictures_.push_back(picture);
@@ -119,17 +81,11 @@ Image SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHe
 }
 
 Sound SdlPlatform::LoadSound(const std::string& path) {
-  if (!audioOpen_) return Sound{};
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) return Sound{};
-  sounds_.push_back(chunk);
-  return Sound{static_cast<int>(sounds_.size()) - 1};
+  return Sound{sounds_.Load(ReadWhole(path))};
 }
 
 void SdlPlatform::StartSound(Sound sound) {
-  if (!audioOpen_ || sound.id < 0 || sound.id >= static_cast<int>(sounds_.size())) return;
-  // Any free channel, played once; when all channels are busy the sound is skipped.
-  Mix_PlayChannel(-1, sounds_[sound.id], 0);
+  sounds_.Play(sound.id);
 }
 
 }  // namespace qw

@@ -3,8 +3,6 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -44,22 +42,15 @@ SdlPlatform::SdlPlatform() {
     SDL_Quit();
     throw Laufzeitfehler("Kein Bildschirm gefunden: Das Spiel braucht ein Fenstersystem (ist DISPLAY gesetzt?).\n");
   }
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  OpenAudio();
 }
 
 SdlPlatform::~SdlPlatform() {
-  for (Mix_Chunk* sound : sounds_) {
-    if (sound) Mix_FreeChunk(sound);
-  }
-  if (audioOpen_) Mix_CloseAudio();
-  Mix_Quit();
+  sounds_.Close();
   for (const Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
   if (glyphAtlas_) SDL_DestroyTexture(glyphAtlas_);
   if (backBuffer_) SDL_DestroyTexture(backBuffer_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  IMG_Quit();
   SDL_Quit();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The platform on SDL2 (window, drawing, input), SDL2_image (PNG and JPEG),
-// SDL2_mixer (Ogg Vorbis) and zenity (message boxes and file dialogs).
+// The platform on SDL2 (window, drawing, input, sound), its own decoders for
+// PNG, JPEG and Ogg Vorbis (Decoders.h) and zenity (message boxes and file
+// dialogs).
 //
 // Drawing calls are recorded per frame and carried out at Present into a
 // back buffer that keeps its picture from frame to frame (see DrawList.h);
@@ -13,20 +14,21 @@
 #include "platform/Platform.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SoundMixer.h"
 #include "platform/sdl/Zenity.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct Mix_Chunk;
 union SDL_Event;
 
 namespace qw {
 
 class SdlPlatform : public Platform {
  public:
-  // Starts SDL's video and sound and makes the executable's folder the
-  // working directory. Throws Laufzeitfehler when there is no display.
+  // Starts SDL's video and makes the executable's folder the working
+  // directory. Throws Laufzeitfehler when there is no display. The sound
+  // device is opened after the first picture (see SoundMixer.h).
   SdlPlatform();
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
@@ -89,7 +91,6 @@ class SdlPlatform : public Platform {
   void UpdateInput();
   void Handle(const SDL_Event& event);
   // SdlMedia.cpp
-  void OpenAudio();
   Image AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count);
   // SdlDialogs.cpp
   std::uint64_t WindowId();
@@ -112,8 +113,7 @@ class SdlPlatform : public Platform {
   FramePacer pacer_;
 
   std::vector<Picture> pictures_;
-  std::vector<Mix_Chunk*> sounds_;
-  bool audioOpen_ = false;
+  SoundMixer sounds_;
 
   int mouseX_ = 0, mouseY_ = 0;
   int clicks_ = 0;

@@ -1,0 +1,30 @@
+#pragma once
+
+// Decoders for the game's media, from memory: PNG and JPEG pictures, Ogg
+// Vorbis sounds. Plain C, so that the decoding libraries stay in one C file
+// (Decoders.c); nothing here knows SDL.
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// A PNG or JPEG picture as 8-bit RGB or RGBA pixels, row by row with no gap
+// between rows, or NULL when the bytes are no picture this decodes. Four
+// channels when the picture has an alpha channel (a grey one is widened to
+// RGB or RGBA). The pixels are released with FreePixels.
+unsigned char* DecodePicture(const unsigned char* data, int size, int* width, int* height, int* channels);
+void FreePixels(unsigned char* pixels);
+
+// Whether the bytes begin like an Ogg Vorbis stream whose headers can be read:
+// the cheap check, without decoding a sample.
+int VorbisReadable(const unsigned char* data, int size);
+
+// The whole Ogg Vorbis stream as 16-bit samples, channels interleaved; the
+// number of sample frames, or -1 when it cannot be decoded. The samples are
+// released with FreeSamples.
+int DecodeVorbis(const unsigned char* data, int size, int* channels, int* rate, short** samples);
+void FreeSamples(short* samples);
+
+#ifdef __cplusplus
+}
+#endif
