@@ -7,17 +7,16 @@ namespace qw {
 
 // Searches downward from the top for the topmost piece: a piece above a gap
 // therefore lands above it, unlike Spalteprobeweisefuellen, which fills the gap.
+int Spielbrett::Einwurfzeile(int spalte) const {
+  if (SpalteVoll(spalte)) return -1;
+  int r = Oberste - 1;
+  while (r >= 0 && Spielfeld[spalte][r] == Leer) --r;
+  return r + 1;
+}
+
 Landezeilen Spielbrett::Einwurfzeilen() const {
   Landezeilen landezeile{};
-  for (int c = 0; c < Spaltenzahl; ++c) {
-    if (SpalteVoll(c)) {
-      landezeile[c] = -1;
-      continue;
-    }
-    int r = Oberste - 1;
-    while (r >= 0 && Spielfeld[c][r] == Leer) --r;
-    landezeile[c] = r + 1;
-  }
+  for (int c = 0; c < Spaltenzahl; ++c) landezeile[c] = Einwurfzeile(c);
   return landezeile;
 }
 

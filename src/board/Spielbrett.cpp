@@ -1,5 +1,6 @@
 #include "board/Spielbrett.h"
 
+#include <cassert>
 #include <cstring>
 
 namespace qw {
@@ -24,6 +25,16 @@ void Spielbrett::SpielfeldSichern(std::uint8_t wiederherstellen) {
   } else {
     std::memcpy(Spielfeld, SpielfeldKopie, sizeof(Feld));
   }
+}
+
+// The only place where a move of the game itself is written: the falling
+// piece in the window and the command-line tool's games both end here.
+int Spielbrett::Einwerfen(int spalte) {
+  assert(spalte >= 0 && spalte < Spaltenzahl && !SpalteVoll(spalte));
+  const int zeile = Einwurfzeile(spalte);
+  Spielfeld[spalte][zeile] = SpielerAmZug;
+  SpielerAmZug = AndereFarbe(SpielerAmZug);
+  return zeile;
 }
 
 void Spielbrett::SpielerWechseln() {

@@ -61,8 +61,17 @@ struct Spielbrett {
   // the fixed scan order decides when both colours have one.
   std::uint8_t Spielausgang() const;
 
-  // For each column the row above its topmost piece, or -1 when it is full.
+  // The row a piece dropped into the column comes to rest in: the row above
+  // its topmost piece, or -1 when the column is full. Above a gap (only a
+  // loaded file can make one) that is not the lowest empty cell.
+  int Einwurfzeile(int spalte) const;
+  // Einwurfzeile of every column.
   Landezeilen Einwurfzeilen() const;
+
+  // One real move: a piece of SpielerAmZug comes to rest in the column's
+  // Einwurfzeile, then the other side is to move. Returns that row. The
+  // column must not be full.
+  int Einwerfen(int spalte);
 
   // 0 saves Spielfeld into SpielfeldKopie; any other value puts it back.
   // The side to move is the caller's to restore.
@@ -81,6 +90,12 @@ struct Spielbrett {
 // The other colour: Rot for Gelb and Gelb for everything else.
 constexpr std::uint8_t AndereFarbe(std::uint8_t farbe) {
   return farbe == Rot ? Gelb : Rot;
+}
+
+// A piece with an empty cell right below it. Play never makes one; a position
+// edited by hand can, and the opponent and the falling piece go wrong on it.
+constexpr bool SteinSchwebt(const Feld& feld, int spalte, int zeile) {
+  return zeile > 0 && feld[spalte][zeile] != Leer && feld[spalte][zeile - 1] == Leer;
 }
 
 }  // namespace qw

@@ -1,26 +1,31 @@
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 #include "opponent/Gegner.h"
+#include "opponent/Probestellung.h"
 
 namespace qw {
 
-Gegner::Gegner(Spielbrett& brett, FeldVollMeldung feldVoll) : brett_(brett), feldVoll_(std::move(feldVoll)) {}
+namespace {
 
-void Gegner::Wiederherstellen() {
-  brett_.SpielerAmZug = Ausgangsspieler;
-  brett_.SpielfeldSichern(1);
+bool Angenommen(Urteil urteil) {
+  return urteil < Urteil::VerworfenGegnerSofortsieg;
 }
+
+}  // namespace
+
+Gegner::Gegner(Spielbrett& brett, FeldVollMeldung feldVoll) : brett_(brett), feldVoll_(std::move(feldVoll)) {}
 
 int Gegner::BesteSpalte() {
   const std::uint8_t frei = brett_.AnzahlFreieFelder();
 
-  // 1. No empty cell: the caller made a mistake the player must hear about.
+  // No empty cell: the caller made a mistake the player must hear about.
   if (frei == 0) {
     if (feldVoll_) feldVoll_(FeldVollText);
     return KeineSpalte;
   }
-  // 2. One empty cell: there is nothing to choose.
+  // One empty cell: there is nothing to choose.
   if (frei == 1) {
     for (int c = 0; c < Spaltenzahl; ++c) {
       if (!brett_.SpalteVoll(c)) return c;
@@ -28,150 +33,107 @@ int Gegner::BesteSpalte() {
     assert(false && "AnzahlFreieFelder saw an empty cell, so some top cell is empty");
     return KeineSpalte;
   }
-  // 3. Two empty cells: the proposer alone. Ausgangsspieler and Spaltensperre
-  //    are deliberately left as the last candidate test left them, so its
-  //    exclusions can still steer the proposer here.
-  if (frei == 2) {
-    const int spalte = SpalteVorschlagen();
-    if (beobachter_) beobachter_->Vorschlag(*this, 0, spalte);
-    return spalte;
-  }
-  // 4. At most two pieces: the middle column, without a random draw.
+  // Two empty cells: the proposer alone. Ausgangsspieler and Spaltensperre
+  // are deliberately left as the last candidate test left them, so its
+  // exclusions can still steer the proposer here.
+  if (frei == 2) return Vorschlagen(0);
+  // At most two pieces: the middle column, without a random draw.
   if (frei >= 40) return 3;
-  // 5. Everything else is decided by testing candidates.
+  // Everything else is decided by testing candidates.
   return Kandidatentest(frei);
+}
+
+std::uint8_t Gegner::Vorschlagen(int zug) {
+  const auto spalte = static_cast<std::uint8_t>(SpalteVorschlagen());
+  if (beobachter_) beobachter_->Vorschlag(*this, zug, spalte);
+  return spalte;
 }
 
 // Tests candidates by playing one line in which both sides follow the
 // proposer, until one passes or every column is full or excluded.
 int Gegner::Kandidatentest(std::uint8_t frei) {
-  // 1. Full columns start out excluded. Gesperrt counts the excluded columns,
-  //    so the loop below ends after at most seven passes.
-  std::int32_t gesperrt = 0;
+  // Full columns start out excluded, and every rejected candidate joins them,
+  // so there are at most seven passes.
+  int gesperrt = 0;
   for (int c = 0; c < Spaltenzahl; ++c) {
-    if (brett_.SpalteVoll(c)) {
-      Spaltensperre[c] = 1;
-      ++gesperrt;
-    } else {
-      Spaltensperre[c] = 0;
-    }
+    Spaltensperre[c] = brett_.SpalteVoll(c) ? 1 : 0;
+    gesperrt += Spaltensperre[c];
   }
-  // 2. Remember the side and the root position; every line is taken back at once.
+  // Every line is taken back at once, to the position saved here.
   Ausgangsspieler = brett_.SpielerAmZug;
   brett_.SpielfeldSichern(0);
   std::uint8_t remisspalte = KeineSpalte;  // survives from pass to pass; the last one wins
 
-  const std::uint8_t s = Ausgangsspieler;
-  const std::uint8_t o = AndereFarbe(s);
-
-  for (;;) {
-    bool verworfen = false;
-    int zug = 0;
-    std::uint8_t kandidat = 0;
-    std::uint8_t folgezug = 0;
-
-    auto melden = [&](Urteil urteil) {
-      if (beobachter_) beobachter_->Bewertet(*this, kandidat, urteil);
-    };
-    auto vorschlagen = [&]() {
-      const auto spalte = static_cast<std::uint8_t>(SpalteVorschlagen());
-      if (beobachter_) beobachter_->Vorschlag(*this, zug, spalte);
-      ++zug;
-      return spalte;
-    };
-    auto verwerfen = [&](Urteil urteil) {
+  while (gesperrt < Spaltenzahl) {
+    const Probelinie linie(brett_, Ausgangsspieler);
+    const std::uint8_t kandidat = Vorschlagen(0);
+    // Someone completes four at once: the candidate wins or blocks it; no
+    // line could tell more.
+    const Urteil urteil = Sofortsieg[Rot] == 1 || Sofortsieg[Gelb] == 1 ? Urteil::SofortsiegAmStart
+                                                                        : LinieSpielen(kandidat, frei);
+    if (!Angenommen(urteil)) {
       Spaltensperre[kandidat] = 1;
       ++gesperrt;
-      melden(urteil);
-      Wiederherstellen();
-      verworfen = true;
-    };
-    // The other side has just proposed its reply to S's last piece. Returns
-    // true when the candidate is accepted (the caller returns it).
-    auto gegnerTest = [&]() {
-      if (Sofortsieg[o] == 1) {
-        verwerfen(Urteil::VerworfenGegnerSofortsieg);
-      } else if (DoppeldrohungAbstand[o] < DoppeldrohungAbstand[s]) {
-        verwerfen(Urteil::VerworfenGegnerDoppeldrohung);
-      } else if (DoppeldrohungAbstand[s] < KeineDoppeldrohung) {
-        melden(Urteil::AngenommenEigeneDoppeldrohung);
-        Wiederherstellen();
-        return true;
-      }
-      return false;
-    };
-
-    // 3. The candidate for S on the root position.
-    kandidat = vorschlagen();
-    // 4. Someone completes four at once: the candidate wins or blocks it; no
-    //    line could tell more.
-    if (Sofortsieg[1] == 1 || Sofortsieg[2] == 1) {
-      melden(Urteil::SofortsiegAmStart);
-      Wiederherstellen();
-      return kandidat;
+      if (urteil == Urteil::VerworfenRemis) remisspalte = kandidat;
     }
-    // 5. Play the candidate and judge the other side's answer.
-    brett_.Spalteprobeweisefuellen(kandidat);
-    brett_.SpielerWechseln();
-    folgezug = vorschlagen();
-    if (gegnerTest()) return kandidat;
-    if (!verworfen) brett_.Spalteprobeweisefuellen(folgezug);
-
-    // 6. The budget never lets the line run past the last empty cell.
-    const std::int32_t suchtiefe = std::min<std::int32_t>(10, frei - 2);
-    std::int32_t restzuege = suchtiefe;
-
-    // 7. Two plies per round: S proposes, then O answers. Restzuege falls by
-    //    two each round, so an odd budget ends on S's proposal.
-    while (restzuege >= 1 && !verworfen) {
-      // 7.1 S to move.
-      brett_.SpielerWechseln();
-      folgezug = vorschlagen();
-      // 7.2 S completes four: the candidate leads to a win.
-      if (Sofortsieg[s] == 1) {
-        melden(Urteil::AngenommenEigenerSofortsieg);
-        Wiederherstellen();
-        return kandidat;
-      }
-      // 7.3 At most one empty cell and S does not win there: a draw at best.
-      if (frei - (suchtiefe + 2 - restzuege) <= 1) {
-        remisspalte = kandidat;
-        verwerfen(Urteil::VerworfenRemis);
-      }
-      // 7.4 S plays its proposal and O answers it.
-      restzuege -= 1;
-      if (!verworfen && restzuege > 0) {
-        brett_.Spalteprobeweisefuellen(folgezug);
-        brett_.SpielerWechseln();
-        folgezug = vorschlagen();
-        if (gegnerTest()) return kandidat;
-        if (!verworfen) brett_.Spalteprobeweisefuellen(folgezug);
-      }
-      // 7.5
-      restzuege -= 1;
-    }
-
-    // 8. Back to the root; a rejected candidate makes room for the next one.
-    if (!verworfen) {
-      melden(Urteil::AngenommenOhneBefund);
-    }
-    Wiederherstellen();
-    if (verworfen && gesperrt < Spaltenzahl) continue;
-
-    // 9. The line ran out of plies without a verdict: good enough.
-    if (gesperrt < Spaltenzahl) return kandidat;
-
-    // 10. Every column is full or rejected. Prefer the last draw move; else the
-    //     fallback, which here can only take the first non-full column of the
-    //     order the last proposal (inside the line) left behind.
-    if (remisspalte != KeineSpalte && !brett_.SpalteVoll(remisspalte)) {
-      if (beobachter_) beobachter_->Rueckfall(*this, remisspalte, true);
-      return remisspalte;
-    }
-    const int spalte = Ausweichspalte();
-    if (beobachter_) beobachter_->Rueckfall(*this, spalte, false);
-    return spalte;
+    // The observer sees the line still on the board; the guard then takes it back.
+    if (beobachter_) beobachter_->Bewertet(*this, kandidat, urteil);
+    if (Angenommen(urteil)) return kandidat;
   }
+
+  // Every column is full or rejected. Prefer the last draw move; else the
+  // fallback, which here can only take the first non-full column of the order
+  // the last proposal (inside the line) left behind.
+  if (remisspalte != KeineSpalte && !brett_.SpalteVoll(remisspalte)) {
+    if (beobachter_) beobachter_->Rueckfall(*this, remisspalte, true);
+    return remisspalte;
+  }
+  const int spalte = Ausweichspalte();
+  if (beobachter_) beobachter_->Rueckfall(*this, spalte, false);
+  return spalte;
+}
+
+// The line alternates: the other side answers each piece of the side tested
+// (S), then S proposes again. Each answer of the other side is judged before it
+// is played, each proposal of S after.
+Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
+  const std::uint8_t s = Ausgangsspieler;
+  int zug = 1;  // proposals in this line; the candidate was number 0
+
+  brett_.Spalteprobeweisefuellen(kandidat);
+  if (auto urteil = AntwortBeurteilen(zug++)) return *urteil;
+
+  // The budget never lets the line run past the last empty cell. Each round
+  // plays two pieces, so an odd budget ends on a proposal of S.
+  const int suchtiefe = std::min(10, frei - 2);
+  for (int restzuege = suchtiefe; restzuege >= 1; restzuege -= 2) {
+    brett_.SpielerWechseln();
+    const std::uint8_t folgezug = Vorschlagen(zug++);
+    // S completes four: the candidate leads to a win.
+    if (Sofortsieg[s] == 1) return Urteil::AngenommenEigenerSofortsieg;
+    // At most one empty cell and S does not win there: a draw at best.
+    const int gelegt = suchtiefe + 2 - restzuege;  // the pieces of the line so far
+    if (frei - gelegt <= 1) return Urteil::VerworfenRemis;
+    if (restzuege == 1) break;  // the budget ends on S's proposal
+    brett_.Spalteprobeweisefuellen(folgezug);
+    if (auto urteil = AntwortBeurteilen(zug++)) return *urteil;
+  }
+  return Urteil::AngenommenOhneBefund;
+}
+
+// The other side proposes its answer to S's last piece. A four of its own, or
+// a double threat sooner than S's, rejects the candidate; a double threat of
+// S that comes no later accepts it. Otherwise the answer is played.
+std::optional<Urteil> Gegner::AntwortBeurteilen(int zug) {
+  const std::uint8_t s = Ausgangsspieler;
+  const std::uint8_t o = AndereFarbe(s);
+  brett_.SpielerWechseln();
+  const std::uint8_t antwort = Vorschlagen(zug);
+  if (Sofortsieg[o] == 1) return Urteil::VerworfenGegnerSofortsieg;
+  if (DoppeldrohungAbstand[o] < DoppeldrohungAbstand[s]) return Urteil::VerworfenGegnerDoppeldrohung;
+  if (DoppeldrohungAbstand[s] < KeineDoppeldrohung) return Urteil::AngenommenEigeneDoppeldrohung;
+  brett_.Spalteprobeweisefuellen(antwort);
+  return std::nullopt;
 }
 
 }  // namespace qw

@@ -22,17 +22,17 @@ std::array<std::uint8_t, 3> Gegner::SiegDarueber(std::uint8_t spalte, std::uint8
   auto& feld = brett_.Spielfeld;
   std::array<std::uint8_t, 3> flaggen{};
 
-  // 1.-2. The first empty cell from row 1 up; row 0 holds what the caller
-  //       has just placed, or a piece below it.
+  // The first empty cell from row 1 up; row 0 holds what the caller has
+  // just placed, or a piece below it.
   int t = 1;
   while (t <= Oberste && feld[spalte][t] != Leer) ++t;
-  // 3. Nothing above a top piece in row 5.
+  // Nothing above a top piece in row 5.
   if (t > Oberste) {
     feld[spalte][Oberste] = wert;
     return flaggen;
   }
-  // 4. Each colour on top of a piece of the other colour, so a line that
-  //    would need the pivot's piece for the tested colour does not count.
+  // Each colour on top of a piece of the other colour, so a line that
+  // would need the pivot's piece for the tested colour does not count.
   std::uint8_t& pivot = feld[spalte][t - 1];
   std::uint8_t& darueber = feld[spalte][t];
   pivot = Rot;
@@ -46,16 +46,16 @@ std::array<std::uint8_t, 3> Gegner::SiegDarueber(std::uint8_t spalte, std::uint8
   return flaggen;
 }
 
-int Gegner::DoppeldrohungSuchen(std::uint8_t p) {
+void Gegner::DoppeldrohungSuchen(std::uint8_t p) {
   assert(p == 1 || p == 2);
   const std::int32_t letzte = LetzteDrohung[p];
-  // 1. Fewer than two threats make no pair.
-  if (letzte <= 0) return 0;
+  // Fewer than two threats make no pair.
+  if (letzte <= 0) return;
 
   // SiegDarueber depends only on the board, Probespalte and p, none of which
   // change here: ask once, at the first pair that needs it.
   int sicher = -1;  // -1 unknown, 0 a winning cell on top, 1 safe
-  auto trialSicher = [&]() {
+  auto probeSicher = [&]() {
     if (sicher < 0) {
       const auto flaggen = SiegDarueber(Probespalte, p);
       sicher = (flaggen[1] == 0 && flaggen[2] == 0) ? 1 : 0;
@@ -67,7 +67,7 @@ int Gegner::DoppeldrohungSuchen(std::uint8_t p) {
     DoppeldrohungSpalte[p] = Probespalte;
   };
 
-  // 2. Every ordered pair of entries.
+  // Every ordered pair of entries.
   for (std::int32_t i = 0; i <= letzte; ++i) {
     for (std::int32_t j = 0; j <= letzte; ++j) {
       if (j == i) continue;
@@ -76,32 +76,31 @@ int Gegner::DoppeldrohungSuchen(std::uint8_t p) {
       const std::uint8_t di = DrohungAbstand[i][p];
       const std::uint8_t dj = DrohungAbstand[j][p];
       if (ai == aj) {
-        // 2.1 Stacked threats: blocking the lower one opens the upper one.
+        // Stacked threats: blocking the lower one opens the upper one.
         if (std::abs(di - dj) != 1) continue;
         const std::uint8_t m = std::min(di, dj);
         if (DoppeldrohungAbstand[p] > m) {
-          if (trialSicher()) {
+          if (probeSicher()) {
             speichern(m);
-            if (m == 0) return 0;
+            if (m == 0) return;
           }
         } else if (DoppeldrohungAbstand[p] == m) {
           // Equally soon: only a strictly better scored column takes over.
-          if (trialSicher() && Spaltenwert[Probespalte][0] > Spaltenwert[DoppeldrohungSpalte[p]][0]) {
+          if (probeSicher() && Spaltenwert[Probespalte][0] > Spaltenwert[DoppeldrohungSpalte[p]][0]) {
             speichern(m);
-            if (m == 0) return 0;
+            if (m == 0) return;
           }
         }
       } else if (di == 0 && dj == 0) {
-        // 2.2 Two threats playable now in different columns: only one can be
-        //     blocked. No tie-break here; the latest such column wins.
-        if (trialSicher()) {
+        // Two threats playable now in different columns: only one can be
+        // blocked. No tie-break here; the latest such column wins.
+        if (probeSicher()) {
           speichern(0);
-          return 0;
+          return;
         }
       }
     }
   }
-  return 0;
 }
 
 }  // namespace qw

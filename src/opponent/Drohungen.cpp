@@ -32,16 +32,16 @@ constexpr std::array<Fenster, Fensterzahl> FensterInScanOrdnung() {
     fenster[n].senkrecht = senkrecht;
     ++n;
   };
-  // 1. Horizontal.
+  // Horizontal.
   for (int r = 0; r <= 5; ++r)
     for (int c = 0; c <= 3; ++c) hinzu(c, r, 1, 0, false);
-  // 2. Vertical.
+  // Vertical.
   for (int r = 0; r <= 2; ++r)
     for (int c = 0; c <= 6; ++c) hinzu(c, r, 0, 1, true);
-  // 3. Diagonal rising to the right.
+  // Diagonal rising to the right.
   for (int r = 0; r <= 2; ++r)
     for (int c = 0; c <= 3; ++c) hinzu(c, r, 1, 1, false);
-  // 4. Diagonal rising to the left: cell k is (c + 3 - k, r + k).
+  // Diagonal rising to the left: cell k is (c + 3 - k, r + k).
   for (int r = 0; r <= 2; ++r)
     for (int c = 0; c <= 3; ++c) hinzu(c + 3, r, -1, 1, false);
   return fenster;
@@ -74,7 +74,7 @@ std::uint8_t Gegner::LeereZellenDarunter(std::uint8_t spalte, std::int32_t zeile
 
 // The list is built in a fixed order of windows; the double-threat search
 // reads it in that order.
-int Gegner::DrohungenSammeln(std::uint8_t p) {
+void Gegner::DrohungenSammeln(std::uint8_t p) {
   assert(p == 1 || p == 2);
   const std::uint8_t* zellen = &brett_.Spielfeld[0][0];
   LetzteDrohung[p] = -1;
@@ -89,7 +89,6 @@ int Gegner::DrohungenSammeln(std::uint8_t p) {
     // A vertical threat sits right on top of the colour's own pieces.
     DrohungAbstand[n][p] = f.senkrecht ? 0 : LeereZellenDarunter(f.spalte[k], f.zeile[k]);
   }
-  return 0;
 }
 
 }  // namespace qw

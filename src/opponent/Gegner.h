@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "board/Spielbrett.h"
@@ -101,13 +102,13 @@ class Gegner {
 
   // --- Threats (Drohungen.cpp, Doppeldrohungen.cpp) ---
 
-  // Rebuilds the threat list of one colour. Always 0.
-  int DrohungenSammeln(std::uint8_t farbe);
+  // Rebuilds the threat list of one colour.
+  void DrohungenSammeln(std::uint8_t farbe);
   // Empty cells directly below (spalte, zeile), down to the first piece.
   std::uint8_t LeereZellenDarunter(std::uint8_t spalte, std::int32_t zeile) const;
   // Lowers DoppeldrohungAbstand[farbe] if the trial piece in Probespalte makes
-  // a sooner double threat. Always 0.
-  int DoppeldrohungSuchen(std::uint8_t farbe);
+  // a sooner double threat.
+  void DoppeldrohungSuchen(std::uint8_t farbe);
   // Flags [1]/[2]: red/yellow would complete four in the cell above the
   // column's top piece, were that piece of the other colour. Afterwards the
   // top piece holds `wert`.
@@ -158,9 +159,15 @@ class Gegner {
   bool Spielbar(int spalte) const {
     return Landezeile[spalte] != -1 && (brett_.SpielerAmZug != Ausgangsspieler || Spaltensperre[spalte] == 0);
   }
-  void Wiederherstellen();  // side to move and board back to the root
   bool Meldet(std::uint8_t farbe, std::uint8_t spalte, int t) const;  // for SiegDarueber
+  // BesteSpalte's parts (BesteSpalte.cpp).
+  std::uint8_t Vorschlagen(int zug);  // SpalteVorschlagen, told to the observer
   int Kandidatentest(std::uint8_t frei);
+  // Plays the line after the candidate, already proposed on the root
+  // position, and judges it. The board still shows the line afterwards.
+  Urteil LinieSpielen(std::uint8_t kandidat, std::uint8_t frei);
+  // The other side's answer in the line: a verdict, or none and the answer played.
+  std::optional<Urteil> AntwortBeurteilen(int zug);
 
   Spielbrett& brett_;
   FeldVollMeldung feldVoll_;

@@ -1,23 +1,8 @@
 #include "opponent/Gegner.h"
 #include "opponent/Linien.h"
+#include "opponent/Probestellung.h"
 
 namespace qw {
-
-namespace {
-
-// Sets a flag for the length of a scope.
-class Schalter {
- public:
-  Schalter(bool& flagge, bool wert) : flagge_(flagge) { flagge_ = wert; }
-  ~Schalter() { flagge_ = false; }
-  Schalter(const Schalter&) = delete;
-  Schalter& operator=(const Schalter&) = delete;
-
- private:
-  bool& flagge_;
-};
-
-}  // namespace
 
 int Gegner::SpalteVorschlagen() {
   auto& feld = brett_.Spielfeld;
@@ -26,28 +11,27 @@ int Gegner::SpalteVorschlagen() {
   // Only a loaded position can already hold four in a row; on every other
   // board the trials below may look for lines through their own cells only.
   const std::uint8_t ausgang = brett_.Spielausgang();
-  const Schalter schnell(ohneLinie_, ausgang == SpielLaeuft || ausgang == Remis);
+  const WertImBereich<bool> schnell(ohneLinie_, ausgang == SpielLaeuft || ausgang == Remis);
 
-  // 1. The other side, whatever it was before.
+  // The other side, whatever it was before.
   brett_.Gegenspieler = 1;
   if (s == 1) brett_.Gegenspieler = 2;
   const std::uint8_t o = brett_.Gegenspieler;
 
-  // 2.-3. Landing rows first: scoring and every trial below need them.
+  // Landing rows first: scoring and every trial below need them.
   Landezeile = brett_.Einwurfzeilen();
   SpaltenBewerten();
 
-  // 4.-5. Who completes four with one piece, and where. Exclusions play no
-  //       part: a win or a block is never refused. A later column in the
-  //       order overwrites an earlier one, so the last one counts.
+  // Who completes four with one piece, and where. Exclusions play no part:
+  // a win or a block is never refused. A later column in the order
+  // overwrites an earlier one, so the last one counts.
   Sofortsieg = {0, 0, 0};
   for (int i = 0; i < Spaltenzahl; ++i) {
     const int c = Spaltenfolge[i];
     Probespalte = static_cast<std::uint8_t>(c);
     if (Landezeile[c] == -1) continue;
-    std::uint8_t& zelle = feld[c][Landezeile[c]];
     for (std::uint8_t p = 1; p <= 2; ++p) {
-      zelle = p;
+      const Probestein stein(feld[c][Landezeile[c]], p);
       // Without an earlier line, the judge reports p exactly when the new
       // piece completes four.
       const bool gewinnt = ohneLinie_ ? VierDurch(feld, c, Landezeile[c]) : brett_.Spielausgang() == p;
@@ -55,16 +39,15 @@ int Gegner::SpalteVorschlagen() {
         Sofortsieg[p] = 1;
         Gewinnspalte[p] = static_cast<std::uint8_t>(c);
       }
-      zelle = Leer;
     }
   }
 
-  // 6. Reset before the early returns, so BesteSpalte never reads distances
-  //    of an older position.
+  // Reset before the early returns, so BesteSpalte never reads distances of
+  // an older position.
   DoppeldrohungAbstand[1] = KeineDoppeldrohung;
   DoppeldrohungAbstand[2] = KeineDoppeldrohung;
 
-  // 7. Win; 8. else block the other side's four.
+  // Win, or else block the other side's four.
   if (Sofortsieg[s] == 1) {
     LetzteRegel = Regel::EigenerSofortsieg;
     return Gewinnspalte[s];
@@ -74,24 +57,22 @@ int Gegner::SpalteVorschlagen() {
     return Gewinnspalte[o];
   }
 
-  // 9. Try a piece of each colour in each eligible column, in Spaltenfolge
-  //    order: that order decides among equally soon double threats.
+  // Try a piece of each colour in each eligible column, in Spaltenfolge
+  // order: that order decides among equally soon double threats.
   for (int i = 0; i < Spaltenzahl; ++i) {
     const int c = Spaltenfolge[i];
     Probespalte = static_cast<std::uint8_t>(c);
     if (!Spielbar(c)) continue;
-    std::uint8_t& zelle = feld[c][Landezeile[c]];
     for (std::uint8_t p = 1; p <= 2; ++p) {
-      zelle = p;
+      const Probestein stein(feld[c][Landezeile[c]], p);
       DrohungenSammeln(p);
       DoppeldrohungSuchen(p);
-      zelle = Leer;
     }
   }
 
-  // 10. Own double threat if it comes no later than the other side's; an own
-  //     one that comes later is not answered by blocking. Without an own one,
-  //     take the column where the other side would make its double threat.
+  // Own double threat if it comes no later than the other side's; an own one
+  // that comes later is not answered by blocking. Without an own one, take
+  // the column where the other side would make its double threat.
   int spalte;
   if (DoppeldrohungAbstand[s] < KeineDoppeldrohung) {
     if (DoppeldrohungAbstand[s] <= DoppeldrohungAbstand[o]) {

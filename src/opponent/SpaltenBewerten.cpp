@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "opponent/Gegner.h"
+#include "opponent/Probestellung.h"
 
 namespace qw {
 
@@ -75,10 +76,10 @@ std::int32_t Punkte(const Feld& feld, int c, int r, std::uint8_t p) {
 void Gegner::SpaltenBewerten() {
   auto& feld = brett_.Spielfeld;
 
-  // 1.
+  // The natural order, which the insertion below rearranges.
   for (int c = 0; c < Spaltenzahl; ++c) Spaltenfolge[c] = c;
 
-  // 2. Score every column for both colours.
+  // Score every column for both colours.
   for (int c = 0; c < Spaltenzahl; ++c) {
     std::int32_t* wert = Spaltenwert[c];
     wert[0] = wert[1] = wert[2] = 0;
@@ -88,11 +89,13 @@ void Gegner::SpaltenBewerten() {
       wert[2] = Punkte(feld, c, r, 2);
       // A column that would hand the other colour a winning cell right on top
       // is worth nothing to the colour that would drop there.
-      feld[c][r] = Platzhalter;
-      const auto darueber = SiegDarueber(static_cast<std::uint8_t>(c), Leer);
+      std::array<std::uint8_t, 3> darueber;
+      {
+        const Probestein platzhalter(feld[c][r], Platzhalter);
+        darueber = SiegDarueber(static_cast<std::uint8_t>(c), Leer);
+      }
       if (darueber[2] == 1) wert[1] = WertSiegDarueber;
       if (darueber[1] == 1) wert[2] = WertSiegDarueber;
-      feld[c][r] = Leer;
       wert[0] = wert[1] + wert[2];
     } else if (Landezeile[c] == -1) {
       wert[0] = wert[1] = wert[2] = WertVoll;
@@ -101,9 +104,9 @@ void Gegner::SpaltenBewerten() {
     }
   }
 
-  // 3. Insertion by the better colour's score, descending. A column goes in
-  //    front of earlier columns with the same key, so among equals the higher
-  //    column number comes first.
+  // The order: insertion by the better colour's score, descending. A column
+  // goes in front of earlier columns with the same key, so among equals the
+  // higher column number comes first.
   std::int32_t sortierwert[Spaltenzahl];
   std::fill(std::begin(sortierwert), std::end(sortierwert), -10000);
   for (int c = 0; c < Spaltenzahl; ++c) {

@@ -8,8 +8,8 @@ namespace qw {
 // at state 4660 and draws the same sequence, so games can be replayed.
 class Zufall {
  public:
-  // An integer in lo..hi, both included. Each draw takes two steps.
-  int Zahl(int lo, int hi);
+  // An integer in von..bis, both included. Each draw takes two steps.
+  int Zahl(int von, int bis);
 
   std::uint64_t Zustand() const { return zustand_; }
 

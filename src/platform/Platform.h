@@ -17,8 +17,8 @@ struct Color {
   friend bool operator==(Color, Color) = default;
 };
 
-inline constexpr Color Weiss{255, 255, 255};
-inline constexpr Color Schwarz{0, 0, 0};
+inline constexpr Color White{255, 255, 255};
+inline constexpr Color Black{0, 0, 0};
 
 // Handles to loaded media; an invalid handle means the file was missing or
 // could not be decoded.
@@ -45,6 +45,7 @@ class Platform {
   virtual void SetTitle(const std::string& title) = 0;
   // A fixed-size window with a close box and a back buffer that keeps its
   // picture from one present to the next.
+  // Throws PlatformError (PlatformError.h) when it cannot be had.
   virtual void OpenWindow(int width, int height) = 0;
   // Images are mixed over what lies beneath by their alpha.
   virtual void SetAlphaBlending() = 0;

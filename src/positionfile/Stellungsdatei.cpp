@@ -1,6 +1,7 @@
 #include "positionfile/Stellungsdatei.h"
 
 #include <cassert>
+#include <cstring>
 #include <istream>
 #include <utility>
 
@@ -84,7 +85,7 @@ std::uint8_t Wert(char zeichen) {
 std::optional<Lesefehler> SchwebenderStein(const Feld& spielfeld) {
   for (int zeile = Oberste; zeile > 0; --zeile) {
     for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-      if (spielfeld[spalte][zeile] != Leer && spielfeld[spalte][zeile - 1] == Leer) {
+      if (SteinSchwebt(spielfeld, spalte, zeile)) {
         return Fehler(DateizeileVon(zeile), spalte + 1,
                       "Der Stein schwebt, denn das Feld darunter ist leer. Die Steine einer Spalte "
                       "liegen lueckenlos von unten an aufeinander.");
@@ -99,6 +100,11 @@ Leseergebnis Abgelehnt(Lesefehler fehler) {
 }
 
 }  // namespace
+
+void StellungUebernehmen(Spielbrett& brett, const Stellung& stellung) {
+  std::memcpy(brett.Spielfeld, stellung.Spielfeld, sizeof(Feld));
+  brett.SpielerAmZug = stellung.SpielerAmZug;
+}
 
 std::string StellungSchreiben(const Feld& spielfeld, std::uint8_t spielerAmZug) {
   assert(spielerAmZug == Rot || spielerAmZug == Gelb);

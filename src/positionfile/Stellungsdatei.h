@@ -17,6 +17,10 @@ struct Stellung {
   friend bool operator==(const Stellung&, const Stellung&) = default;
 };
 
+// Makes a read position the board's own, as "Laden" does: every cell and the
+// side to move are replaced, so nothing of the previous position survives.
+void StellungUebernehmen(Spielbrett& brett, const Stellung& stellung);
+
 // Every position of the game is written in exactly this many bytes.
 inline constexpr std::size_t Stellungsdateigroesse = 170;
 

@@ -31,11 +31,12 @@ inline constexpr int SchwebeY = 2;
 inline constexpr int BrettX = 97;
 inline constexpr int BrettY = 57;
 
-// Seven buttons down the left edge, the first four labelled.
+// Seven buttons down the left edge, 56 pixels apart, the first four labelled.
 inline constexpr int Schalterzahl = 7;
+inline constexpr int SchalterAbstand = 56;
 inline constexpr int SchalterX = 2;
 constexpr int SchalterY(int i) {
-  return 4 + 56 * i;
+  return 4 + SchalterAbstand * i;
 }
 struct Beschriftung {
   const char* text;
@@ -43,16 +44,27 @@ struct Beschriftung {
 };
 inline constexpr Beschriftung Beschriftungen[] = {
     {"PC spielt", 12, 24}, {"Speichern", 10, 80}, {"Laden", 27, 136}, {"Neu", 31, 192}};
+
+// The frame around the button under the pointer: four bars, placed relative
+// to the top of its slot; the left bar is thinner than the others.
+constexpr int RahmenOben(int schalter) {
+  return 1 + SchalterAbstand * schalter;
+}
+struct Balken {
+  int x, dy, breite, hoehe;  // dy: below RahmenOben
+};
+inline constexpr Balken Rahmenbalken[] = {{0, 0, 2, 57}, {0, 0, 96, 3}, {0, 56, 96, 3}, {94, 0, 3, 57}};
 inline constexpr Color Rahmenfarbe{0, 0, 128};
 
-// The pointer's x alone decides between the board side and the button side.
-inline constexpr int LetztesSchalterX = 112;
+// The pointer's x alone decides between the button side, from the left edge
+// up to and including this x, and the board side to its right.
+inline constexpr int SchalterseiteBisX = 112;
 // Both divisions truncate toward zero, so y = 0 and 1 still select button 0.
 constexpr int SpalteUnter(int x) {
   return std::min(6, (x - SteinLinks) / SteinGroesse);
 }
 constexpr int SchalterUnter(int y) {
-  return std::min(6, (y - 2) / 56);
+  return std::min(6, (y - 2) / SchalterAbstand);
 }
 
 inline constexpr const char* Hinweis =

@@ -1,4 +1,4 @@
-#include "positionfile/Befehle.h"
+#include "shell/Befehle.h"
 #include "shell/Bildschirm.h"
 #include "shell/Spiel.h"
 
@@ -9,7 +9,7 @@ namespace qw {
 void Spiel::EingabeBearbeiten() {
   const int x = platform_.MouseX();
 
-  if (x > bildschirm::LetztesSchalterX) {
+  if (x > bildschirm::SchalterseiteBisX) {
     // The board side: the piece of the side to move hovers over the column,
     // a full one included; a click there is simply spent.
     const int spalte = bildschirm::SpalteUnter(x);
@@ -21,13 +21,12 @@ void Spiel::EingabeBearbeiten() {
 
   // The button side: a frame of four bars around the button under the pointer.
   const int schalter = bildschirm::SchalterUnter(platform_.MouseY());
-  const int oben = 56 * schalter + 1;
+  const int oben = bildschirm::RahmenOben(schalter);
   platform_.SetDrawColor(bildschirm::Rahmenfarbe);
-  platform_.FillRect(0, oben, 2, 57);
-  platform_.FillRect(0, oben, 96, 3);
-  platform_.FillRect(0, oben + 56, 96, 3);
-  platform_.FillRect(94, oben, 3, 57);
-  platform_.SetDrawColor(Weiss);
+  for (const auto& balken : bildschirm::Rahmenbalken) {
+    platform_.FillRect(balken.x, oben + balken.dy, balken.breite, balken.hoehe);
+  }
+  platform_.SetDrawColor(White);
 
   if (platform_.LeftClicks() == 0) return;
   Schalterbefehl(schalter);

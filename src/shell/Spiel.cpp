@@ -27,11 +27,11 @@ int Spiel::Starten() {
   platform_.SetClearColor(bildschirm::Hintergrund);
   MedienLaden();
 
-  while (!platform_.CloseRequested()) Frame();
+  while (!platform_.CloseRequested()) Durchlauf();
   return 0;
 }
 
-void Spiel::Frame() {
+void Spiel::Durchlauf() {
   platform_.Clear();
   SpielfeldZeichnen();
   SchalterZeichnen();
@@ -40,9 +40,10 @@ void Spiel::Frame() {
 }
 
 void Spiel::MedienLaden() {
-  // Without any one of them the game can neither show the board nor play a move.
-  auto pruefen = [this](bool geladen, const char* pfad) {
-    if (geladen) return;
+  // Without any one of them the game can neither show the board nor play a
+  // move: each is checked as soon as it is loaded.
+  auto geprueft = [this](auto medium, const char* pfad) {
+    if (medium.Valid()) return medium;
     const std::string meldung =
         std::string("Die Mediendatei \"") + pfad +
         "\" fehlt oder kann nicht gelesen werden.\nOhne sie kann das Spiel nicht laufen.";
@@ -50,17 +51,16 @@ void Spiel::MedienLaden() {
     platform_.ShowMessage(meldung);
     throw Programmende{1};
   };
-  medien_.BrettBild = platform_.LoadPicture("media/Brett.png");
-  pruefen(medien_.BrettBild.Valid(), "media/Brett.png");
-  medien_.SchalterBild = platform_.LoadPicture("media/Schalter.jpg");
-  pruefen(medien_.SchalterBild.Valid(), "media/Schalter.jpg");
-  medien_.SteinBild =
-      platform_.LoadPictureStrip("media/Stein.jpg", bildschirm::SteinGroesse, bildschirm::SteinGroesse, 0, 2);
-  pruefen(medien_.SteinBild.Valid(), "media/Stein.jpg");
-  medien_.Einwurfklang = platform_.LoadSound("media/Einwurfklang.ogg");
-  pruefen(medien_.Einwurfklang.Valid(), "media/Einwurfklang.ogg");
-  medien_.Siegklang = platform_.LoadSound("media/Siegklang.ogg");
-  pruefen(medien_.Siegklang.Valid(), "media/Siegklang.ogg");
+  auto bild = [&](const char* pfad) { return geprueft(platform_.LoadPicture(pfad), pfad); };
+  auto klang = [&](const char* pfad) { return geprueft(platform_.LoadSound(pfad), pfad); };
+
+  medien_.BrettBild = bild("media/Brett.png");
+  medien_.SchalterBild = bild("media/Schalter.jpg");
+  medien_.SteinBild = geprueft(
+      platform_.LoadPictureStrip("media/Stein.jpg", bildschirm::SteinGroesse, bildschirm::SteinGroesse, 0, 2),
+      "media/Stein.jpg");
+  medien_.Einwurfklang = klang("media/Einwurfklang.ogg");
+  medien_.Siegklang = klang("media/Siegklang.ogg");
 }
 
 }  // namespace qw

@@ -22,7 +22,7 @@ class Spiel {
 
   // One pass of the main loop: the whole screen is drawn anew from the board,
   // the side to move and the pointer, then presented.
-  void Frame();
+  void Durchlauf();
 
   // The board and its pieces, with the board picture drawn over them.
   void SpielfeldZeichnen();

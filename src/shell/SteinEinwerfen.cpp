@@ -3,14 +3,14 @@
 
 namespace qw {
 
-// The piece falls from row 5 one row per frame until the cell below it is
-// taken, so it comes to rest above the topmost piece, never in a gap.
+// The piece falls from row 5 one row per frame down to the row where the
+// board will put it: above the topmost piece, never in a gap.
 void Spiel::SteinEinwerfen(int spalte) {
   auto t = platform_.Milliseconds();
-  int zeile = Oberste;
+  const int landezeile = brett_.Einwurfzeile(spalte);
   platform_.StartSound(medien_.Einwurfklang);
 
-  while (zeile >= 0 && brett_.Spielfeld[spalte][zeile] == Leer) {
+  for (int zeile = Oberste; zeile >= landezeile; --zeile) {
     platform_.Clear();
     SchalterZeichnen();
     platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(spalte), bildschirm::SteinY(zeile),
@@ -25,12 +25,8 @@ void Spiel::SteinEinwerfen(int spalte) {
     }
     t = platform_.Milliseconds();
     platform_.Present();
-    --zeile;
   }
-  ++zeile;
-
-  brett_.Spielfeld[spalte][zeile] = brett_.SpielerAmZug;
-  brett_.SpielerAmZug = AndereFarbe(brett_.SpielerAmZug);
+  brett_.Einwerfen(spalte);
 
   const std::uint8_t ergebnis = brett_.Spielausgang();
   if (ergebnis != SpielLaeuft) SpielendeZeigen(ergebnis);
@@ -40,7 +36,7 @@ void Spiel::SteinEinwerfen(int spalte) {
 // position stays visible under the band. Afterwards the side that did not
 // make the last move begins the new game.
 void Spiel::SpielendeZeigen(std::uint8_t ergebnis) {
-  platform_.SetDrawColor(Schwarz);
+  platform_.SetDrawColor(Black);
   platform_.FillRect(bildschirm::BandX, bildschirm::BandY, bildschirm::BandBreite, bildschirm::BandHoehe);
 
   struct Ansage {
@@ -55,7 +51,7 @@ void Spiel::SpielendeZeigen(std::uint8_t ergebnis) {
   platform_.DrawString(ansage.text, bildschirm::ErgebnisX, bildschirm::ErgebnisY);
   if (ansage.siegklang) platform_.StartSound(medien_.Siegklang);
 
-  platform_.SetDrawColor(Weiss);
+  platform_.SetDrawColor(White);
   platform_.DrawString(bildschirm::Aufforderung, bildschirm::AufforderungX, bildschirm::AufforderungY);
   platform_.Present();
 

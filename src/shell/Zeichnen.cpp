@@ -20,12 +20,12 @@ void Spiel::SchalterZeichnen() {
   for (int i = 0; i < bildschirm::Schalterzahl; ++i) {
     platform_.DrawImage(medien_.SchalterBild, bildschirm::SchalterX, bildschirm::SchalterY(i), 0);
   }
-  platform_.SetDrawColor(Schwarz);
+  platform_.SetDrawColor(Black);
   for (const auto& beschriftung : bildschirm::Beschriftungen) {
     platform_.DrawString(beschriftung.text, beschriftung.x, beschriftung.y);
   }
   // Images are drawn untinted only while the draw colour is white.
-  platform_.SetDrawColor(Weiss);
+  platform_.SetDrawColor(White);
 }
 
 }  // namespace qw

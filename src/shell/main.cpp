@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "board/Laufzeitfehler.h"
+#include "platform/PlatformError.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/Programmlauf.h"
 #include "shell/Spiel.h"
@@ -12,9 +12,9 @@ int main(int, char*[]) {
     qw::SdlPlatform platform;
     qw::Spiel spiel(platform);
     return qw::Programmlauf(platform, [&] { return spiel.Starten(); });
-  } catch (const qw::Laufzeitfehler& fehler) {
-    // The platform itself could not start (no display): there is no window
-    // to show the message in.
+  } catch (const qw::PlatformError& fehler) {
+    // The platform could not start or open the window (no display): there is
+    // no window to show the message in.
     std::fputs(fehler.what(), stderr);
     return -1;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 
 #include "Brettbau.h"
@@ -33,6 +34,44 @@ INSTANTIATE_TEST_SUITE_P(
                       FreieFelderFall{"luecke", "0000000/0000000/0000000/0010000/0010000/0000000", 42},
                       FreieFelderFall{"luecke_hoeher", "0000000/0000000/1000000/0000000/2000000/1000000",
                                       40}),
+    [](const auto& info) { return info.param.name; });
+
+// A real move: where the piece rests, and that the other side moves next.
+struct EinwerfenFall {
+  const char* name;
+  const char* brett;
+  std::uint8_t amZug;
+  int spalte;
+  int zeile;  // where the piece comes to rest
+};
+
+void PrintTo(const EinwerfenFall& fall, std::ostream* os) {
+  *os << fall.name;
+}
+
+class EinwerfenTest : public ::testing::TestWithParam<EinwerfenFall> {};
+
+TEST_P(EinwerfenTest, RestsAboveTheTopmostPieceAndHandsTheMoveOver) {
+  const EinwerfenFall& fall = GetParam();
+  Spielbrett brett = test::BrettAus(fall.brett, fall.amZug);
+  Spielbrett erwartet = brett;
+  erwartet.Spielfeld[fall.spalte][fall.zeile] = fall.amZug;
+  erwartet.SpielerAmZug = AndereFarbe(fall.amZug);
+
+  EXPECT_EQ(brett.Einwerfen(fall.spalte), fall.zeile);
+  EXPECT_EQ(0, std::memcmp(brett.Spielfeld, erwartet.Spielfeld, sizeof(Feld)));
+  EXPECT_EQ(brett.SpielerAmZug, erwartet.SpielerAmZug);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, EinwerfenTest,
+    ::testing::Values(
+        EinwerfenFall{"leere_spalte", "0000000/0000000/0000000/0000000/0000000/0000000", Rot, 3, 0},
+        EinwerfenFall{"gelb_auf_rot", "0000000/0000000/0000000/0000000/0000000/0001000", Gelb, 3, 1},
+        EinwerfenFall{"oberste_zeile", "0000000/0200000/0100000/0200000/0100000/0200000", Rot, 1, 5},
+        // Above a gap (only a loaded file makes one) the piece
+        // rests on the topmost piece, as the falling piece shows.
+        EinwerfenFall{"ueber_luecke", "0000000/0000000/0000000/0100000/0200000/0000000", Gelb, 1, 3}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SpielfeldLeerenTest, EmptiesEveryCellAndKeepsTheSideToMove) {

@@ -43,7 +43,7 @@ TEST(AllokationTest, BesteSpalteAllocatesNothing) {
       const int spalte = gegner.BesteSpalte();
       allokationen += Allokationen.load() - vorher;
       ++aufrufe;
-      test::Einwerfen(brett, spalte);
+      brett.Einwerfen(spalte);
     }
     brett.SpielfeldLeeren();
   }

@@ -134,5 +134,26 @@ TEST_F(BesteSpalteTest, CandidateTests) {
   }
 }
 
+// Whatever ends a line early, its trial pieces come off the board: here an
+// observer that throws at every depth of the line in turn.
+TEST_F(BesteSpalteTest, AnExceptionInsideTheLineLeavesTheBoardAsItWas) {
+  struct Abbruch {};
+  struct AbbruchBei : Beobachter {
+    explicit AbbruchBei(int zug) : zug_(zug) {}
+    void Vorschlag(const Gegner&, int zug, int) override {
+      if (zug == zug_) throw Abbruch{};
+    }
+    int zug_;
+  };
+  for (int zug = 1; zug <= 6; ++zug) {
+    brett = BrettNachZuegen("332433");  // quiet: the first line gets past six proposals
+    const Spielbrett vorher = brett;
+    AbbruchBei abbruch(zug);
+    gegner.BeobachterSetzen(&abbruch);
+    EXPECT_THROW(gegner.BesteSpalte(), Abbruch) << "the line reaches proposal " << zug;
+    EXPECT_TRUE(GleicheStellung(brett, vorher)) << "thrown at proposal " << zug;
+  }
+}
+
 }  // namespace
 }  // namespace qw::test

@@ -37,7 +37,7 @@ TEST(SelbstspielTest, EveryCallLeavesTheBoardAndExcludesExactlyWhatItRejected) {
         }
         ASSERT_EQ(gegner.Ausgangsspieler, brett.SpielerAmZug);
       }
-      test::Einwerfen(brett, spalte);
+      brett.Einwerfen(spalte);
     }
     brett.SpielfeldLeeren();
   }

@@ -15,7 +15,7 @@ DrawCommand Clear(Color color) {
 DrawCommand Image(int image, int x, int y, int frame = 0) {
   DrawCommand command;
   command.kind = DrawCommand::Kind::Image;
-  command.color = Weiss;
+  command.color = White;
   command.blend = true;
   command.image = image;
   command.x = x;
@@ -35,7 +35,7 @@ DrawCommand Text(const std::string& text, Color color) {
 DrawCommand Rect(int x, int y, int width, int height) {
   DrawCommand command;
   command.kind = DrawCommand::Kind::Rect;
-  command.color = Schwarz;
+  command.color = Black;
   command.x = x;
   command.y = y;
   command.width = width;
@@ -46,7 +46,7 @@ DrawCommand Rect(int x, int y, int width, int height) {
 const Color Braun{148, 73, 0};
 
 TEST(DrawList, OnlyARepeatedFrameFromAClearChangesNothing) {
-  const DrawList idle = {Clear(Braun), Image(0, 97, 57), Text("Neu", Schwarz)};
+  const DrawList idle = {Clear(Braun), Image(0, 97, 57), Text("Neu", Black)};
   struct Case {
     const char* what;
     DrawList frame;
@@ -63,9 +63,9 @@ TEST(DrawList, OnlyARepeatedFrameFromAClearChangesNothing) {
        {Clear(Braun), Image(0, 97, 57), Image(1, 112, 2)},
        false},
       {"other strip cell", {Clear(Braun), Image(1, 112, 2, 1)}, {Clear(Braun), Image(1, 112, 2, 0)}, false},
-      {"other clear colour", {Clear(Schwarz), Image(0, 97, 57)}, {Clear(Braun), Image(0, 97, 57)}, false},
-      {"other text colour", {Clear(Braun), Text("Neu", Weiss)}, {Clear(Braun), Text("Neu", Schwarz)}, false},
-      {"other text", {Clear(Braun), Text("Neu", Schwarz)}, {Clear(Braun), Text("Nee", Schwarz)}, false},
+      {"other clear colour", {Clear(Black), Image(0, 97, 57)}, {Clear(Braun), Image(0, 97, 57)}, false},
+      {"other text colour", {Clear(Braun), Text("Neu", White)}, {Clear(Braun), Text("Neu", Black)}, false},
+      {"other text", {Clear(Braun), Text("Neu", Black)}, {Clear(Braun), Text("Nee", Black)}, false},
       {"one call more", {Clear(Braun), Rect(98, 3, 403, 51)}, {Clear(Braun)}, false},
       // Without a clear the frame paints over the last picture: always carried out.
       {"the band again, without a clear", {Rect(98, 3, 403, 51)}, {Rect(98, 3, 403, 51)}, false},

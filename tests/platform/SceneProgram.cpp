@@ -54,24 +54,24 @@ void DrawScene(qw::Platform& platform, const Scene& scene) {
   platform.DrawImage(scene.alpha, 10, 10, 0);
   platform.SetDrawColor({128, 128, 128});
   platform.DrawImage(scene.alpha, 10, 40, 0);
-  platform.SetDrawColor(qw::Weiss);
+  platform.SetDrawColor(qw::White);
   platform.DrawImage(scene.strip, 100, 10, 0);
   platform.DrawImage(scene.strip, 150, 10, 1);
   platform.SetDrawColor({255, 255, 0});
   platform.DrawString("H", 200, 10);
-  platform.SetDrawColor(qw::Weiss);
+  platform.SetDrawColor(qw::White);
   platform.FillRect(250, 10, 40, 30);
-  platform.SetDrawColor(qw::Schwarz);
+  platform.SetDrawColor(qw::Black);
   platform.DrawString("H", 255, 15);
   platform.SetDrawColor({200, 30, 60});
   platform.FillRect(300, 10, 50, 30);
-  platform.SetDrawColor(qw::Weiss);
+  platform.SetDrawColor(qw::White);
   platform.DrawString("Vier gewinnt", 100, 100);
   platform.Present();
   // Frame 2 draws over frame 1 without a clear: both must show.
   platform.SetDrawColor({10, 200, 10});
   platform.FillRect(400, 10, 40, 30);
-  platform.SetDrawColor(qw::Weiss);
+  platform.SetDrawColor(qw::White);
   platform.Present();
 }
 
@@ -99,12 +99,12 @@ int Idle(qw::Platform& platform, const Scene& scene) {
     platform.Clear();
     for (int i = 0; i < 7; ++i) platform.DrawImage(scene.strip, 2, 4 + 56 * i, i % 2);
     platform.DrawImage(scene.alpha, 97, 57, 0);
-    platform.SetDrawColor(qw::Schwarz);
+    platform.SetDrawColor(qw::Black);
     platform.DrawString("PC spielt", 12, 24);
     platform.DrawString("Speichern", 10, 80);
     platform.DrawString("Laden", 27, 136);
     platform.DrawString("Neu", 31, 192);
-    platform.SetDrawColor(qw::Weiss);
+    platform.SetDrawColor(qw::White);
     const int column = (platform.MouseX() - 112) / 54;
     if (platform.MouseX() >= 112 && column < 7) platform.DrawImage(scene.strip, 112 + 54 * column, 2, 0);
     platform.LeftClicks();

@@ -5,8 +5,8 @@
 
 #include "Brettbau.h"
 #include "platform/fake/FakePlatform.h"
-#include "positionfile/Befehle.h"
 #include "positionfile/Stellungsdatei.h"
+#include "shell/Befehle.h"
 
 namespace qw {
 namespace {

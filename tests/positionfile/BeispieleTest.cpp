@@ -24,13 +24,6 @@ std::string Inhalt(const fs::path& pfad) {
   return std::string(std::istreambuf_iterator<char>(datei), {});
 }
 
-int Setzen(Spielbrett& brett, int spalte) {
-  const int zeile = brett.Einwurfzeilen()[spalte];
-  brett.Spielfeld[spalte][zeile] = brett.SpielerAmZug;
-  brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
-  return zeile;
-}
-
 void Zuruecknehmen(Spielbrett& brett, int spalte, int zeile) {
   brett.Spielfeld[spalte][zeile] = Leer;
   brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
@@ -40,13 +33,13 @@ void Zuruecknehmen(Spielbrett& brett, int spalte, int zeile) {
 // `zuege`-th move at the latest, whatever the other side answers.
 bool GewinntMit(Spielbrett& brett, int spalte, int zuege) {
   const std::uint8_t ich = brett.SpielerAmZug;
-  const int zeile = Setzen(brett, spalte);
+  const int zeile = brett.Einwerfen(spalte);
   bool gewonnen = brett.Spielausgang() == ich;
   if (!gewonnen && zuege > 1 && brett.Spielausgang() == SpielLaeuft) {
     gewonnen = true;
     for (int antwort = 0; antwort < Spaltenzahl && gewonnen; ++antwort) {
       if (brett.SpalteVoll(antwort)) continue;
-      const int antwortZeile = Setzen(brett, antwort);
+      const int antwortZeile = brett.Einwerfen(antwort);
       bool irgendeiner = false;
       if (brett.Spielausgang() == SpielLaeuft) {
         for (int weiter = 0; weiter < Spaltenzahl && !irgendeiner; ++weiter) {
@@ -118,7 +111,7 @@ TEST(BeispieleTest, ThePuzzlesAreWhatTheirNamesSay) {
   // Red's single threat: every yellow move but column 4 lets red win at once.
   std::vector<int> rettend;
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-    const int zeile = Setzen(gelb, spalte);
+    const int zeile = gelb.Einwerfen(spalte);
     if (SiegbringendeSpalten(gelb, 1).empty()) rettend.push_back(spalte);
     Zuruecknehmen(gelb, spalte, zeile);
   }

@@ -11,28 +11,28 @@ using test::Kind;
 class EingabeTest : public test::SpielFixture {
  protected:
   // Pointer over button i.
-  void Schalter(int i, int clicks = 1) { FrameMit(40, 4 + 56 * i + 20, clicks); }
+  void Schalter(int i, int clicks = 1) { DurchlaufMit(40, 4 + 56 * i + 20, clicks); }
 };
 
 TEST_F(EingabeTest, AClickOnAColumnDropsThePieceOfTheSideToMove) {
-  FrameMit(112 + 54 * 4 + 10, 200, 1);
+  DurchlaufMit(112 + 54 * 4 + 10, 200, 1);
   EXPECT_EQ(spiel.Brett().Spielfeld[4][0], Rot);
   EXPECT_EQ(spiel.Brett().SpielerAmZug, Gelb);
-  FrameMit(112 + 54 * 4 + 10, 200, 3);  // several presses act as one
+  DurchlaufMit(112 + 54 * 4 + 10, 200, 3);  // several presses act as one
   EXPECT_EQ(spiel.Brett().Spielfeld[4][1], Gelb);
   EXPECT_EQ(spiel.Brett().Spielfeld[4][2], Leer);
 }
 
 TEST_F(EingabeTest, AClickOnAFullColumnIsSpent) {
   Stellung("1000000/2000000/1000000/2000000/1000000/2000000");
-  FrameMit(120, 200, 1);
+  DurchlaufMit(120, 200, 1);
   EXPECT_EQ(spiel.Brett().SpielerAmZug, Rot);
   EXPECT_EQ(fake.pendingClicks, 0);
   EXPECT_TRUE(fake.Of(Kind::StartSound).empty());
 }
 
 TEST_F(EingabeTest, NoClickNoMoveAndOnlyTheLeftButtonCounts) {
-  FrameMit(300, 200, 0);
+  DurchlaufMit(300, 200, 0);
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
 }
 
@@ -77,7 +77,7 @@ TEST_P(HinweisTest, UnlabelledButtonsShowTheNoticeAndForgetClicks) {
   ASSERT_FALSE(fake.Of(Kind::FlushMouse).empty());
   // A click made meanwhile does not drop a piece in the next frame over the board.
   fake.pendingClicks = 0;
-  FrameMit(300, 200, 0);
+  DurchlaufMit(300, 200, 0);
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
 }
 

@@ -29,11 +29,11 @@ class SpielFixture : public ::testing::Test {
   }
 
   // One pass of the main loop with the pointer at (x, y) and `clicks` presses.
-  void FrameMit(int x, int y, int clicks = 0) {
+  void DurchlaufMit(int x, int y, int clicks = 0) {
     fake.mouseX = x;
     fake.mouseY = y;
     fake.pendingClicks = clicks;
-    spiel.Frame();
+    spiel.Durchlauf();
   }
 
   // Draws of the piece strip, in order.

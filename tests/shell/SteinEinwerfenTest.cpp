@@ -89,7 +89,7 @@ TEST_P(SpielendeTest, ShowsTheResultWaitsForAKeyAndStartsAnew) {
   auto band =
       std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.kind == Kind::FillRect; });
   ASSERT_NE(band, calls.end());
-  EXPECT_EQ(band->color, Schwarz);
+  EXPECT_EQ(band->color, Black);
   EXPECT_EQ(std::tuple(band->x, band->y, band->width, band->height), std::tuple(98, 3, 403, 51));
   EXPECT_EQ((band - 1)->kind, Kind::SetDrawColor);
   EXPECT_EQ((band - 2)->kind, Kind::Present) << "drawn over the last frame, without clearing";
@@ -114,14 +114,14 @@ TEST_P(SpielendeTest, ShowsTheResultWaitsForAKeyAndStartsAnew) {
   EXPECT_EQ(texte[0].color, ende.farbe);
   EXPECT_EQ(texte[1].text, "Druecke eine Taste, um ein neues Spiel zu starten!");
   EXPECT_EQ(std::tuple(texte[1].x, texte[1].y), std::tuple(100, 33));
-  EXPECT_EQ(texte[1].color, Weiss);
+  EXPECT_EQ(texte[1].color, White);
   if (ende.siegklang) {
     EXPECT_EQ(fake.Of(Kind::StartSound).back().text, "media/Siegklang.ogg");
   }
 
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
   EXPECT_EQ(spiel.Brett().SpielerAmZug, ende.beginntNeu);
-  EXPECT_EQ(fake.drawColor, Weiss);
+  EXPECT_EQ(fake.drawColor, White);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,7 +19,7 @@ TEST_F(ZeichnenTest, AFrameDrawsPiecesThenBoardThenButtonsAndLabels) {
   // Red at (0,0), yellow at (6,5) on top of a full column 6; column 3 has a gap
   // at row 0 with a piece above it, which stays invisible.
   Stellung("0000002/0000001/0000002/0000001/0001002/1000001", Gelb);
-  FrameMit(0, 0);
+  DurchlaufMit(0, 0);
   const auto& calls = fake.calls;
 
   std::vector<std::string> gezeichnet;
@@ -30,10 +30,10 @@ TEST_F(ZeichnenTest, AFrameDrawsPiecesThenBoardThenButtonsAndLabels) {
                               : call.id == spiel.Bilder().SchalterBild.id ? "schalter"
                                                                           : "?";
       gezeichnet.push_back(wer + "@" + std::to_string(call.x) + "," + std::to_string(call.y));
-      EXPECT_EQ(call.color, Weiss) << "images are drawn untinted";
+      EXPECT_EQ(call.color, White) << "images are drawn untinted";
     } else if (call.kind == Kind::DrawString) {
       gezeichnet.push_back(call.text + "@" + std::to_string(call.x) + "," + std::to_string(call.y));
-      EXPECT_EQ(call.color, Schwarz);
+      EXPECT_EQ(call.color, Black);
     }
   }
   EXPECT_EQ(gezeichnet,
@@ -45,11 +45,11 @@ TEST_F(ZeichnenTest, AFrameDrawsPiecesThenBoardThenButtonsAndLabels) {
             }));
   EXPECT_EQ(calls.front().kind, Kind::Clear);
   EXPECT_EQ(calls.back().kind, Kind::Present);
-  EXPECT_EQ(fake.drawColor, Weiss) << "every routine leaves the draw colour white";
+  EXPECT_EQ(fake.drawColor, White) << "every routine leaves the draw colour white";
 }
 
 TEST_F(ZeichnenTest, PointerAtTheOriginFramesTheFirstButton) {
-  FrameMit(0, 0);
+  DurchlaufMit(0, 0);
   std::vector<std::tuple<int, int, int, int>> balken;
   for (const Call& call : fake.Of(Kind::FillRect)) {
     balken.emplace_back(call.x, call.y, call.width, call.height);
@@ -74,7 +74,7 @@ class TrefferTest : public test::SpielFixture, public ::testing::WithParamInterf
 
 TEST_P(TrefferTest, PointerSelectsColumnOrButton) {
   const Zeiger zeiger = GetParam();
-  FrameMit(zeiger.x, zeiger.y);
+  DurchlaufMit(zeiger.x, zeiger.y);
   const auto steine = Steine(fake.calls);
   const auto balken = fake.Of(Kind::FillRect);
   if (zeiger.spalte >= 0) {
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Raender, TrefferTest,
 
 TEST_F(ZeichnenTest, HoveringPieceHasTheColourOfTheSideToMoveAlsoOverAFullColumn) {
   Stellung("2000000/1000000/2000000/1000000/2000000/1000000", Gelb);
-  FrameMit(120, 300);
+  DurchlaufMit(120, 300);
   const auto steine = Steine(fake.calls);
   ASSERT_FALSE(steine.empty());
   EXPECT_EQ(steine.back().frame, 1);

@@ -25,19 +25,10 @@ inline Spielbrett BrettAus(std::string_view zeilen, std::uint8_t amZug = Rot) {
   return brett;
 }
 
-// A real move without the window: a piece of the side to move into the lowest
-// empty cell of the column, then the other side is to move.
-inline void Einwerfen(Spielbrett& brett, int spalte) {
-  int zeile = 0;
-  while (brett.Spielfeld[spalte][zeile] != Leer) ++zeile;
-  brett.Spielfeld[spalte][zeile] = brett.SpielerAmZug;
-  brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
-}
-
 // Plays the columns of a move string ("3344") from an empty board, red first.
 inline Spielbrett BrettNachZuegen(std::string_view zuege) {
   Spielbrett brett;
-  for (char zeichen : zuege) Einwerfen(brett, zeichen - '0');
+  for (char zeichen : zuege) brett.Einwerfen(zeichen - '0');
   return brett;
 }
 

@@ -34,8 +34,7 @@ inline Spielbrett BrettNachZuegen(const char* zuege) {
   Spielbrett brett;
   for (const char* zug = zuege; *zug != '\0'; ++zug) {
     assert(*zug >= '0' && *zug < '0' + Spaltenzahl);
-    brett.Spalteprobeweisefuellen(static_cast<std::uint8_t>(*zug - '0'));
-    brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
+    brett.Einwerfen(*zug - '0');
   }
   return brett;
 }

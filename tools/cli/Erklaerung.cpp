@@ -33,6 +33,12 @@ std::string Wert(std::int32_t wert) {
   }
 }
 
+// What the fallback does, in the order of the last scoring.
+std::string Ausweichwahl(const Gegner& gegner) {
+  return Text("    a random pick between columns ", gegner.Spaltenfolge[0], " and ", gegner.Spaltenfolge[1],
+              ", or the best column not excluded.\n");
+}
+
 }  // namespace
 
 void Erklaerung::VorschlagErklaeren(const Gegner& gegner, int spalte) {
@@ -91,14 +97,11 @@ void Erklaerung::VorschlagErklaeren(const Gegner& gegner, int spalte) {
     case Regel::AusweichNachDoppeldrohung:
       aus_ << "fallback, since\n    " << Farbname(s) << "'s double threat ("
            << Kurzabstand(gegner.DoppeldrohungAbstand[s]) << ") comes later than " << Farbname(o) << "'s ("
-           << Kurzabstand(gegner.DoppeldrohungAbstand[o]) << "):\n    a random pick between columns "
-           << gegner.Spaltenfolge[0] << " and " << gegner.Spaltenfolge[1]
-           << ", or the best column not excluded.\n";
+           << Kurzabstand(gegner.DoppeldrohungAbstand[o]) << "):\n"
+           << Ausweichwahl(gegner);
       break;
     case Regel::Ausweich:
-      aus_ << "no rule applies, so the fallback:\n    a random pick between columns "
-           << gegner.Spaltenfolge[0] << " and " << gegner.Spaltenfolge[1]
-           << ", or the best column not excluded.\n";
+      aus_ << "no rule applies, so the fallback:\n" << Ausweichwahl(gegner);
       break;
     case Regel::Keine:
       aus_ << "(no proposal made)\n";

@@ -29,7 +29,7 @@ int PositionenBearbeiten(Aufruf& aufruf,
       aufruf.fehler << "quarzwiesel-cli: line " << nummer << ": " << fehler << '\n';
       return StatusFalsch;
     }
-    StellungSetzen(aufruf.sitzung.brett, stellung);
+    StellungUebernehmen(aufruf.sitzung.brett, stellung);
     bearbeiten(stellung, nummer);
   }
   return StatusOk;

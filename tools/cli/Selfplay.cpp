@@ -9,15 +9,6 @@ namespace qw::cli {
 
 namespace {
 
-// A real move as the game makes it: the piece falls into the lowest empty
-// cell, then the other side is to move.
-void Einwerfen(Spielbrett& brett, int spalte) {
-  int zeile = 0;
-  while (brett.Spielfeld[spalte][zeile] != Leer) ++zeile;
-  brett.Spielfeld[spalte][zeile] = brett.SpielerAmZug;
-  brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
-}
-
 int Selfplay(Aufruf& aufruf) {
   const Befehl& befehl = SelfplayBefehl;
   if (aufruf.argumente.size() != 1) return FalscherAufruf(aufruf, befehl, "expected exactly one argument, N");
@@ -41,7 +32,7 @@ int Selfplay(Aufruf& aufruf) {
                       << ", which cannot be played, after the moves " << zuege << '\n';
         return 1;
       }
-      Einwerfen(brett, spalte);
+      brett.Einwerfen(spalte);
       zuege += static_cast<char>('0' + spalte);
       ausgang = brett.Spielausgang();
     }

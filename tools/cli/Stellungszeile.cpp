@@ -47,7 +47,7 @@ std::string StellungPruefen(const Stellung& stellung) {
   bool voll = true;
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
     for (int zeile = 1; zeile < Zeilenzahl; ++zeile) {
-      if (stellung.Spielfeld[spalte][zeile] != Leer && stellung.Spielfeld[spalte][zeile - 1] == Leer) {
+      if (SteinSchwebt(stellung.Spielfeld, spalte, zeile)) {
         return Text("column ", spalte, " has a piece in row ", zeile, " above an empty cell");
       }
     }
@@ -69,15 +69,6 @@ std::string ZeileSchreiben(const Feld& feld, std::uint8_t amZug) {
   zeile += ' ';
   zeile += static_cast<char>('0' + amZug);
   return zeile;
-}
-
-void StellungSetzen(Spielbrett& brett, const Stellung& stellung) {
-  brett.SpielfeldLeeren();
-  for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-    for (int zeile = 0; zeile < Zeilenzahl; ++zeile)
-      brett.Spielfeld[spalte][zeile] = stellung.Spielfeld[spalte][zeile];
-  }
-  brett.SpielerAmZug = stellung.SpielerAmZug;
 }
 
 }  // namespace qw::cli

@@ -30,8 +30,4 @@ std::string StellungPruefen(const Stellung& stellung);
 // The line for a board, without a line end.
 std::string ZeileSchreiben(const Feld& feld, std::uint8_t amZug);
 
-// Makes the position the board's own, as loading a position file does: empty
-// the board, then write the cells and the side to move.
-void StellungSetzen(Spielbrett& brett, const Stellung& stellung);
-
 }  // namespace qw::cli

@@ -79,7 +79,7 @@ class FakePlatform : public Platform {
 
   // --- What the game did ---------------------------------------------------
   std::vector<Call> calls;
-  Color drawColor = Weiss;
+  Color drawColor = White;
 
   // Calls of one kind, in order.
   std::vector<Call> Of(Call::Kind kind) const;

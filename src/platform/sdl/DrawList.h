@@ -25,7 +25,7 @@ struct DrawCommand {
   int frame = 0;              // images: cell of a strip
   int x = 0, y = 0;           // top-left corner
   int width = 0, height = 0;  // rectangles
-  std::string text;           // texts
+  std::string text = {};      // texts
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "platform/PlatformError.h"
 #include "platform/font/Font8x16.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -14,15 +15,21 @@ namespace {
 constexpr std::uint32_t OpaqueWhite = 0xffffffff;  // ARGB
 constexpr std::uint32_t Transparent = 0x00000000;
 
+PlatformError NoGlyphAtlas() {
+  return PlatformError(std::string("Die Schrift fuer die Texte des Spiels laesst sich nicht anlegen: ") +
+                       SDL_GetError() + "\n");
+}
+
 }  // namespace
 
 // All glyphs side by side in one texture, white where a pixel is set and
 // transparent elsewhere; a text is drawn glyph by glyph from it, tinted with
-// the draw colour.
+// the draw colour. Without it the game could show neither its buttons' labels
+// nor who has won, so a failure ends the start like a window that cannot open.
 void SdlPlatform::CreateGlyphAtlas() {
-  SDL_Surface* atlas =
-      SDL_CreateRGBSurfaceWithFormat(0, GlyphCount * GlyphWidth, GlyphHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!atlas) return;
+  const SdlOwner<SDL_Surface> atlas(
+      SDL_CreateRGBSurfaceWithFormat(0, GlyphCount * GlyphWidth, GlyphHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!atlas) throw NoGlyphAtlas();
   for (int glyph = 0; glyph < GlyphCount; ++glyph) {
     for (int row = 0; row < GlyphHeight; ++row) {
       auto* pixels =
@@ -33,9 +40,9 @@ void SdlPlatform::CreateGlyphAtlas() {
       }
     }
   }
-  glyphAtlas_ = SDL_CreateTextureFromSurface(renderer_, atlas);
-  SDL_FreeSurface(atlas);
-  if (glyphAtlas_) SDL_SetTextureBlendMode(glyphAtlas_, SDL_BLENDMODE_BLEND);
+  glyphAtlas_.reset(SDL_CreateTextureFromSurface(renderer_, atlas));
+  if (!glyphAtlas_) throw NoGlyphAtlas();
+  SDL_SetTextureBlendMode(glyphAtlas_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPlatform::SetAlphaBlending() {
@@ -53,39 +60,30 @@ void SdlPlatform::SetDrawColor(Color color) {
 void SdlPlatform::Clear() {
   // A clear covers everything drawn before it in this frame.
   frame_.clear();
-  DrawCommand& command = frame_.emplace_back();
-  command.kind = DrawCommand::Kind::Clear;
-  command.color = clearColor_;
+  frame_.push_back({.kind = DrawCommand::Kind::Clear, .color = clearColor_});
 }
 
 void SdlPlatform::DrawImage(Image image, int x, int y, int frame) {
-  DrawCommand& command = frame_.emplace_back();
-  command.kind = DrawCommand::Kind::Image;
-  command.color = drawColor_;
-  command.blend = blending_;
-  command.image = image.id;
-  command.frame = frame;
-  command.x = x;
-  command.y = y;
+  frame_.push_back({.kind = DrawCommand::Kind::Image,
+                    .color = drawColor_,
+                    .blend = blending_,
+                    .image = image.id,
+                    .frame = frame,
+                    .x = x,
+                    .y = y});
 }
 
 void SdlPlatform::DrawString(const std::string& text, int x, int y) {
-  DrawCommand& command = frame_.emplace_back();
-  command.kind = DrawCommand::Kind::Text;
-  command.color = drawColor_;
-  command.text = text;
-  command.x = x;
-  command.y = y;
+  frame_.push_back({.kind = DrawCommand::Kind::Text, .color = drawColor_, .x = x, .y = y, .text = text});
 }
 
 void SdlPlatform::FillRect(int x, int y, int width, int height) {
-  DrawCommand& command = frame_.emplace_back();
-  command.kind = DrawCommand::Kind::Rect;
-  command.color = drawColor_;
-  command.x = x;
-  command.y = y;
-  command.width = width;
-  command.height = height;
+  frame_.push_back({.kind = DrawCommand::Kind::Rect,
+                    .color = drawColor_,
+                    .x = x,
+                    .y = y,
+                    .width = width,
+                    .height = height});
 }
 
 void SdlPlatform::Present() {
@@ -153,7 +151,6 @@ void SdlPlatform::CarryOut(const DrawList& frame) {
 }
 
 void SdlPlatform::DrawCommandText(const DrawCommand& command) {
-  if (!glyphAtlas_) return;
   SDL_SetTextureColorMod(glyphAtlas_, command.color.r, command.color.g, command.color.b);
   int x = command.x;
   for (const char c : command.text) {

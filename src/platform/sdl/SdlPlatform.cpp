@@ -9,20 +9,33 @@
 #include <iostream>
 #include <string_view>
 
-#include "board/Laufzeitfehler.h"
+#include "platform/PlatformError.h"
 #include "platform/files/Dateien.h"
 
 namespace qw {
 
-SdlPlatform::SdlPlatform() {
-  // 1. The executable's folder becomes the working directory before anything
+void SdlDeleter::operator()(SDL_Window* window) const {
+  SDL_DestroyWindow(window);
+}
+void SdlDeleter::operator()(SDL_Renderer* renderer) const {
+  SDL_DestroyRenderer(renderer);
+}
+void SdlDeleter::operator()(SDL_Texture* texture) const {
+  SDL_DestroyTexture(texture);
+}
+void SdlDeleter::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
+
+SdlPlatform::Video::Video() {
+  // The executable's folder becomes the working directory before anything
   //    is loaded, so "media/..." and the dialogs' folder are found beside it.
   if (char* base = SDL_GetBasePath()) {
     if (chdir(base) != 0) std::cerr << "Kann nicht in den Programmordner " << base << " wechseln\n";
     SDL_free(base);
   }
 
-  // 2. The software renderer draws this small window faster than SDL's
+  // The software renderer draws this small window faster than SDL's
   //    software OpenGL stack would, with a fraction of its memory, and gives
   //    the same pixels on every machine.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -33,25 +46,29 @@ SdlPlatform::SdlPlatform() {
   // instead of turning into close requests that a busy game would not see.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    throw Laufzeitfehler(std::string("Das Fenstersystem laesst sich nicht starten: ") + SDL_GetError() + "\n");
+    throw PlatformError(std::string("Das Fenstersystem laesst sich nicht starten: ") + SDL_GetError() + "\n");
   }
   // Without a display SDL falls back to drawing into memory: a game that
   // nobody can see, and that nobody can close.
-  const char* treiber = SDL_GetCurrentVideoDriver();
-  if (treiber && (std::string_view(treiber) == "offscreen" || std::string_view(treiber) == "dummy")) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
     SDL_Quit();
-    throw Laufzeitfehler("Kein Bildschirm gefunden: Das Spiel braucht ein Fenstersystem (ist DISPLAY gesetzt?).\n");
+    throw PlatformError(
+        "Kein Bildschirm gefunden: Das Spiel braucht ein Fenstersystem (ist DISPLAY gesetzt?).\n");
   }
 }
 
+SdlPlatform::Video::~Video() {
+  SDL_Quit();
+}
+
+SdlPlatform::SdlPlatform() = default;
+
+// The window, its renderer and textures have owners that go after this body,
+// in the right order; what is left here is sound and the decoders.
 SdlPlatform::~SdlPlatform() {
   sounds_.Close();
   for (const Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
-  if (glyphAtlas_) SDL_DestroyTexture(glyphAtlas_);
-  if (backBuffer_) SDL_DestroyTexture(backBuffer_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  SDL_Quit();
 }
 
 void SdlPlatform::SetTitle(const std::string& title) {
@@ -61,19 +78,20 @@ void SdlPlatform::SetTitle(const std::string& title) {
 
 void SdlPlatform::OpenWindow(int width, int height) {
   if (window_) return;
-  window_ =
-      SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
-  if (!window_) throw Laufzeitfehler(std::string("Das Fenster laesst sich nicht oeffnen: ") + SDL_GetError() + "\n");
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  window_.reset(
+      SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0));
+  if (!window_)
+    throw PlatformError(std::string("Das Fenster laesst sich nicht oeffnen: ") + SDL_GetError() + "\n");
+  renderer_.reset(SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
   if (!renderer_)
-    throw Laufzeitfehler(std::string("Im Fenster laesst sich nicht zeichnen: ") + SDL_GetError() + "\n");
+    throw PlatformError(std::string("Im Fenster laesst sich nicht zeichnen: ") + SDL_GetError() + "\n");
 
   // The back buffer: every frame is drawn into it and then copied to the
   // window, so a frame drawn without a clear lies over the last picture on
   // every video driver, whatever the window keeps.
-  backBuffer_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!backBuffer_) throw Laufzeitfehler(std::string("Kein Speicher fuer das Bild: ") + SDL_GetError() + "\n");
+  backBuffer_.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!backBuffer_) throw PlatformError(std::string("Kein Speicher fuer das Bild: ") + SDL_GetError() + "\n");
   SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderTarget(renderer_, backBuffer_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -9,6 +9,7 @@
 // Present then copies the back buffer into the window. The SDL types are only
 // declared here, so that code which makes the platform sees no SDL header.
 
+#include <memory>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -20,14 +21,32 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace qw {
 
+// Frees each kind of SDL object with SDL's own function.
+struct SdlDeleter {
+  void operator()(SDL_Window* window) const;
+  void operator()(SDL_Renderer* renderer) const;
+  void operator()(SDL_Texture* texture) const;
+  void operator()(SDL_Surface* surface) const;
+};
+
+// The owner of one SDL object. SDL's functions take plain pointers, so the
+// owner passes for one wherever they want it, as the pointer it replaces did.
+template <typename T>
+class SdlOwner : public std::unique_ptr<T, SdlDeleter> {
+ public:
+  using std::unique_ptr<T, SdlDeleter>::unique_ptr;
+  operator T*() const { return this->get(); }
+};
+
 class SdlPlatform : public Platform {
  public:
   // Starts SDL's video and makes the executable's folder the working
-  // directory. Throws Laufzeitfehler when there is no display. The sound
+  // directory. Throws PlatformError when there is no display. The sound
   // device is opened after the first picture (see SoundMixer.h).
   SdlPlatform();
   ~SdlPlatform() override;
@@ -98,17 +117,29 @@ class SdlPlatform : public Platform {
   ZenityResult RunDialog(const std::vector<std::string>& arguments);
   void DropClicksFromDialog();
 
+  // SDL's video, started before every other SDL object and quit after the
+  // last one is gone: members are destroyed in the reverse order of these
+  // declarations.
+  class Video {
+   public:
+    Video();  // throws PlatformError
+    ~Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+  };
+
+  Video video_;
   std::string title_;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* backBuffer_ = nullptr;
-  SDL_Texture* glyphAtlas_ = nullptr;
+  SdlOwner<SDL_Window> window_;
+  SdlOwner<SDL_Renderer> renderer_;
+  SdlOwner<SDL_Texture> backBuffer_;
+  SdlOwner<SDL_Texture> glyphAtlas_;
 
   // The frame being recorded and the last one carried out.
   DrawList frame_;
   DrawList shown_;
-  Color clearColor_ = Schwarz;
-  Color drawColor_ = Weiss;
+  Color clearColor_ = Black;
+  Color drawColor_ = White;
   bool blending_ = false;
   FramePacer pacer_;
 

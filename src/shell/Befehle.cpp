@@ -1,4 +1,4 @@
-#include "positionfile/Befehle.h"
+#include "shell/Befehle.h"
 
 #include <istream>
 
@@ -65,13 +65,7 @@ void Laden(Platform& platform, Spielbrett& brett) {
   }
 
   // 4. Take it over: nothing of the previous position survives.
-  brett.SpielfeldLeeren();
-  for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-    for (int zeile = 0; zeile < Zeilenzahl; ++zeile) {
-      brett.Spielfeld[spalte][zeile] = ergebnis.stellung->Spielfeld[spalte][zeile];
-    }
-  }
-  brett.SpielerAmZug = ergebnis.stellung->SpielerAmZug;
+  StellungUebernehmen(brett, *ergebnis.stellung);
 }
 
 }  // namespace qw
