@@ -143,6 +143,30 @@ qw_build_sdl2() {
   rm -rf "$work"
 }
 
+# libjpeg from Debian's libjpeg-turbo, the decoder the game uses for JPEG on
+# Linux too, so both decode the media to the same pixels. A static library:
+# it goes into the game and no further DLL ships. Without its SIMD code, which
+# would need nasm and decodes to the same pixels.
+qw_build_libjpeg() {
+  local prefix="$1" toolchain="$2" work
+  work="$(mktemp -d)"
+  qw_debian_source libjpeg-turbo "$(qw_source_version libjpeg62-turbo-dev)" "$work"
+  local source
+  source="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -n 1)"
+  cmake -S "$source" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF >/dev/null
+  cmake --build "$work/build" -j "$(nproc)" --target jpeg-static >/dev/null
+  # Only the library and its headers: the install target would build the
+  # command-line tools as well.
+  mkdir -p "$prefix/lib" "$prefix/include" "$prefix/share/licenses"
+  cp "$work/build/libjpeg.a" "$prefix/lib/"
+  cp "$source/jpeglib.h" "$source/jmorecfg.h" "$source/jerror.h" "$work/build/jconfig.h" "$prefix/include/"
+  cp "$source/LICENSE.md" "$prefix/share/licenses/libjpeg-turbo-LICENSE.md"
+  cp "$source/README.ijg" "$prefix/share/licenses/libjpeg-turbo-README.ijg"
+  rm -rf "$work"
+}
+
 # GoogleTest from Debian's googletest package, which ships its sources.
 qw_build_googletest() {
   local prefix="$1" toolchain="$2" work
