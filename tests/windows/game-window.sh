@@ -3,7 +3,8 @@
 # person would and judged from screenshots like the Linux game: the window and
 # its title, the start picture against the Linux game's, a click, "PC spielt",
 # a notice closed with Return, "Speichern" and "Laden" through Windows' file
-# dialogs, a refused file, and the close box.
+# dialogs, a refused file, and the three ends: the full board's message and
+# the close box with status 0, a missing media file with status 1.
 #   game-window.sh ZIP WINE-RUN LINUX-GAME    (QW_WM_CLOSE as for the Linux tests)
 set -uo pipefail
 zip="$1"
@@ -118,7 +119,32 @@ sleep 0.5
 qw_screenshot "$win" nachablehnung
 qw_expect_board nachablehnung "$(board_of "$examples/$example")" 'a refused file leaves the board alone'
 
-# 8. The close box ends the game with status 0.
+# 8. "PC spielt" on a full board, loaded from a file: the opponent's message,
+#    then the game ends with status 0.
+printf '%s\r\n' 'Vier-gewinnt-Spielstellung, 0 = leer, 1 = rot, 2 = gelb:' '--------------------' \
+  1122112 1122112 2211221 1122112 2211221 2211221 '--------------------' '1 ist am Zug' \
+  >"$examples/voll.txt"
+file_dialog 2 'Lade Vier-gewinnt-Spiel' voll.txt || qw_finish
+qw_wait_board "$win" voll '1122112/1122112/2211221/1122112/2211221/2211221' 'the full board is loaded' || qw_finish
+click_button 0
+box="$(qw_window "$QW_TITLE" "$win")" || qw_finish
+qw_try 3 5 "qw_key $box Return" "! kill -0 ${QW_PID[spiel]} 2>/dev/null" || qw_fail "Return did not close the message"
+qw_expect_exit spiel 0
+
+# 9. The close box ends the game with status 0.
+qw_run spiel "$wine_run" "$folder/quarzwiesel.exe"
+win="$(qw_window "$QW_TITLE")" || { qw_show spiel; qw_finish; }
+qw_wait_pixel "$win" wieder 95 200 "$QW_BROWN" || qw_finish
 qw_close_window "$win"
 qw_expect_exit spiel 0
+
+# 10. Without the piece strip the game says so in a message box and ends with
+#     status 1.
+rm "$folder/media/Stein.jpg"
+qw_run ohne "$wine_run" "$folder/quarzwiesel.exe"
+box="$(qw_window "$QW_TITLE")" || qw_finish
+sleep 1
+qw_screenshot root ohnestein
+qw_try 3 5 "qw_key $box Return" "! kill -0 ${QW_PID[ohne]} 2>/dev/null" || qw_fail "Return did not close the message"
+qw_expect_exit ohne 1
 qw_finish
