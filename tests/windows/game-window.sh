@@ -108,6 +108,24 @@ else
   cmp "$saved" "$examples/$example" || qw_fail "the saved file differs from the position the Linux game writes"
 fi
 
+# 6b. The dialog asked about "meine stellung", which does not exist; the file
+#     that the appended ".txt" names is replaced only after the game's own
+#     question, a yes/no box labelled "Ja" and "Nein": N keeps the file,
+#     Return (on "Ja") replaces it.
+echo 'nicht ersetzen' >"$saved"
+file_dialog 1 'Speicher Vier-gewinnt-Spiel' 'meine stellung' || qw_finish
+box="$(qw_window "$QW_TITLE" "$win")" || qw_finish
+sleep 1
+qw_screenshot root frage
+qw_try 3 5 "qw_key $box n" "dialog_gone $box" || qw_fail "N did not answer the question"
+sleep 0.5
+[ "$(cat "$saved")" = 'nicht ersetzen' ] || qw_fail "answering no to the question still replaced the file"
+file_dialog 1 'Speicher Vier-gewinnt-Spiel' 'meine stellung' || qw_finish
+box="$(qw_window "$QW_TITLE" "$win")" || qw_finish
+qw_try 3 5 "qw_key $box Return" "dialog_gone $box" || qw_fail "Return did not answer the question"
+for ((i = 0; i < QW_TIMEOUT * 5; i++)); do cmp -s "$saved" "$examples/$example" && break; sleep 0.2; done
+cmp -s "$saved" "$examples/$example" || qw_fail "answering yes did not replace the file"
+
 # 7. A file with a 7 among the cells is refused with a message; the board stays.
 sed '8s/^0/7/' "$examples/Eroeffnung.txt" >"$examples/kaputt.txt"
 file_dialog 2 'Lade Vier-gewinnt-Spiel' kaputt.txt || qw_finish

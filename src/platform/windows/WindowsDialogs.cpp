@@ -16,6 +16,23 @@ std::string Fehlertext(const char* was, DWORD fehler) {
   return std::string(was) + " (Windows-Fehler " + std::to_string(fehler) + ").";
 }
 
+// Windows labels the buttons of a yes/no box in its own language; the game's
+// question has "Ja" and "Nein" on every system, as on Linux. A hook on this
+// thread renames them when the box becomes active, before it is drawn, and
+// removes itself. The "&" makes J and N answer from the keyboard.
+thread_local HHOOK knopfHaken = nullptr;
+
+LRESULT CALLBACK KnoepfeBeschriften(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE && knopfHaken) {
+    const HWND box = reinterpret_cast<HWND>(wParam);
+    ::SetDlgItemTextW(box, IDYES, L"&Ja");
+    ::SetDlgItemTextW(box, IDNO, L"&Nein");
+    ::UnhookWindowsHookEx(knopfHaken);
+    knopfHaken = nullptr;
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
 
 FileDialogRequest MakeFileDialogRequest(const std::string& title, const std::string& extension, bool save,
@@ -69,9 +86,16 @@ std::string ShowMessageBox(HWND__* owner, const std::string& caption, const std:
 }
 
 YesNoOutcome AskYesNoBox(HWND__* owner, const std::string& caption, const std::string& question) {
+  // Without the hook the box still asks, with Windows' own labels.
+  knopfHaken = ::SetWindowsHookExW(WH_CBT, KnoepfeBeschriften, nullptr, ::GetCurrentThreadId());
   const int antwort =
       ::MessageBoxW(owner, Utf16(question).c_str(), Utf16(caption).c_str(), MB_YESNO | MB_ICONINFORMATION);
-  if (antwort == 0) return {false, Fehlertext("Die Frage laesst sich nicht anzeigen", ::GetLastError())};
+  const DWORD fehler = ::GetLastError();
+  if (knopfHaken) {
+    ::UnhookWindowsHookEx(knopfHaken);
+    knopfHaken = nullptr;
+  }
+  if (antwort == 0) return {false, Fehlertext("Die Frage laesst sich nicht anzeigen", fehler)};
   return {antwort == IDYES, ""};
 }
 
