@@ -16,8 +16,6 @@ qw_need compare
 [ -x "$wine_run" ] || { qw_fail "$wine_run is missing: Wine was not found when the build was configured"; qw_finish; }
 [ -x "$linux_game" ] || { qw_fail "no Linux game at '$linux_game' to compare with"; qw_finish; }
 qw_start_xvfb
-# The silent fallback: Wine finds no sound device here.
-export WINEDEBUG=-all
 
 click_column() { local x y; read -r x y <<<"$(qw_over_column "$1")"; qw_click "$win" "$x" "$y"; }
 click_button() { local x y; read -r x y <<<"$(qw_over_button "$1")"; qw_click "$win" "$x" "$y"; }
@@ -57,6 +55,8 @@ echo "start picture: $differing pixels differ from the Linux game's"
 [ "$differing" = 0 ] || qw_fail "the start picture differs from the Linux game's in $differing pixels"
 
 # 3. A click drops a red piece; "PC spielt" answers in the middle column.
+#    Wine finds no sound device here: the drop sounds fall silent, and the
+#    game plays on.
 click_column 3
 qw_wait_board "$win" zug1 '0000000/0000000/0000000/0000000/0000000/0001000' 'a click on column 3' || qw_finish
 click_button 0
