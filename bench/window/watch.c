@@ -22,11 +22,11 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
-#include <sys/wait.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -38,7 +38,7 @@ static Window target;
 static Damage damage;
 static long long mappedAt = -1;
 static long long lastChange = -1;
-static const char* frameFolder;  /* frames mode: where the pictures go */
+static const char* frameFolder; /* frames mode: where the pictures go */
 
 static struct {
   long long at;
