@@ -1,4 +1,4 @@
-#include "platform/posix/PositionFolder.h"
+#include "platform/files/PositionFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -3,16 +3,15 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <string_view>
 
 #include "platform/PlatformError.h"
 #include "platform/files/Dateien.h"
-#include "platform/posix/PositionFolder.h"
+#include "platform/files/PositionFolder.h"
+#include "platform/sdl/ProgramFolder.h"
 
 namespace qw {
 
@@ -32,10 +31,7 @@ void SdlDeleter::operator()(SDL_Surface* surface) const {
 SdlPlatform::Video::Video() {
   // The executable's folder becomes the working directory before anything
   //    is loaded, so "media/..." and the dialogs' folder are found beside it.
-  if (char* base = SDL_GetBasePath()) {
-    if (chdir(base) != 0) std::cerr << "Kann nicht in den Programmordner " << base << " wechseln\n";
-    SDL_free(base);
-  }
+  EnterProgramFolder();
 
   // The software renderer draws this small window faster than SDL's
   //    software OpenGL stack would, with a fraction of its memory, and gives
@@ -111,9 +107,7 @@ void SdlPlatform::WriteError(const std::string& text) {
 }
 
 std::string SdlPlatform::WorkingDirectory() {
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::current_path(error);
-  return error ? "." : folder.string();
+  return WorkingFolder();
 }
 
 PositionFolder SdlPlatform::PositionsFolder() {

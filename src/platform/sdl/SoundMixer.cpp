@@ -4,14 +4,13 @@
 #include "platform/sdl/SoundMixer.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/sdl/Decoders.h"
+#include "platform/sdl/QuietStandardError.h"
 
 namespace qw {
 
@@ -20,34 +19,6 @@ namespace {
 constexpr int SampleRate = 44100;
 constexpr int Channels = 2;
 constexpr int BufferSamples = 1024;  // about 23 ms: short enough for a drop sound to start with the fall
-
-// ALSA's library writes its complaints about a missing sound card straight to
-// standard error, which belongs to the game's own messages (a missing media
-// file, a fatal error). It is silenced while the sound device is looked for,
-// and only when it can be given back afterwards.
-class QuietStandardError {
- public:
-  QuietStandardError() {
-    std::fflush(stderr);
-    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    if (saved_ < 0) return;
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (nowhere >= 0) {
-      dup2(nowhere, STDERR_FILENO);
-      close(nowhere);
-    }
-  }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 }  // namespace
 

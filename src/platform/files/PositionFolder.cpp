@@ -1,10 +1,7 @@
-#include "platform/posix/PositionFolder.h"
+#include "platform/files/PositionFolder.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -17,22 +14,15 @@ namespace {
 constexpr const char* Beispielordner = "Beispiel-Situationen";
 
 // The reasons people can act on, in the game's words; anything rarer in the
-// system's own.
+// system's own. Compared by meaning, so the same words come from errno values
+// and from the system's own error numbers.
 std::string Grund(const std::error_code& fehler) {
-  switch (fehler.value()) {
-    case EACCES:
-    case EPERM:
-      return "Es fehlt die Berechtigung, dort zu schreiben.";
-    case ENOSPC:
-    case EDQUOT:
-      return "Auf dem Datentraeger ist kein Platz mehr frei.";
-    case EROFS:
-      return "Der Datentraeger ist schreibgeschuetzt.";
-    case ENOTDIR:
-      return "Ein Teil des Pfades ist kein Ordner.";
-    default:
-      return fehler.message();
-  }
+  if (fehler == std::errc::permission_denied || fehler == std::errc::operation_not_permitted)
+    return "Es fehlt die Berechtigung, dort zu schreiben.";
+  if (fehler == std::errc::no_space_on_device) return "Auf dem Datentraeger ist kein Platz mehr frei.";
+  if (fehler == std::errc::read_only_file_system) return "Der Datentraeger ist schreibgeschuetzt.";
+  if (fehler == std::errc::not_a_directory) return "Ein Teil des Pfades ist kein Ordner.";
+  return fehler.message();
 }
 
 // The shipped examples, copied into a fresh folder that nobody else sees yet.
@@ -58,19 +48,19 @@ std::error_code Anlegen(const fs::path& ordner, const fs::path& beispiele) {
   fs::create_directories(ordner.parent_path(), fehler);
   if (fehler) return fehler;
 
-  // A name of this process's own; mkdir gives it the rights the umask allows,
+  // A name of this game's own; mkdir gives it the rights the umask allows,
   // like any folder of the player's.
-  const fs::path neu =
-      ordner.parent_path() / ("." + ordner.filename().string() + ".neu-" + std::to_string(::getpid()));
+  const fs::path neu = ordner.parent_path() /
+                       ("." + ordner.filename().string() + ".neu-" + std::to_string(std::random_device{}()));
   std::error_code egal;
   fs::remove_all(neu, egal);  // left over from a game that was killed while filling
   if (!fs::create_directory(neu, fehler))
     return fehler ? fehler : std::make_error_code(std::errc::file_exists);
 
   fehler = BeispieleKopieren(beispiele, neu);
-  if (!fehler && std::rename(neu.c_str(), ordner.c_str()) != 0) {
-    fehler = {errno, std::generic_category()};
-    if (fs::is_directory(ordner, egal)) fehler.clear();  // the other game was first
+  if (!fehler) {
+    fs::rename(neu, ordner, fehler);
+    if (fehler && fs::is_directory(ordner, egal)) fehler.clear();  // the other game was first
   }
   if (fs::exists(neu, egal)) fs::remove_all(neu, egal);
   return fehler;
