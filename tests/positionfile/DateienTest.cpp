@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/files/Dateien.h"
+#include "platform/files/SpaeteAufrufe.h"
 
 namespace qw {
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/files/Dateien.h"
+#include "platform/files/SpaeteAufrufe.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,12 +4,6 @@
 // tool. Paths are UTF-8 text, used as given: they go to the system calls as
 // arguments, never through a shell, so spaces, quotes and umlauts are fine.
 
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
-
-#include <cstdio>
-
 #include <iosfwd>
 #include <istream>
 #include <memory>
@@ -34,15 +28,5 @@ std::unique_ptr<std::istream> OpenFileForReading(const std::string& path);
 // is a failure. A symbolic link, even one whose file does not exist yet, is
 // written through: the file it names gets the content, the link stays.
 std::string WriteFileSafely(const std::string& path, const std::string& content);
-
-// The system calls of a save that can fail late, after the new file is
-// written; a test replaces them to make each one fail in turn.
-struct SpaeteAufrufe {
-  int (*fchmod)(int, mode_t) = ::fchmod;
-  int (*fsync)(int) = ::fsync;
-  int (*rename)(const char*, const char*) = ::rename;
-};
-std::string WriteFileSafely(const std::string& path, const std::string& content,
-                            const SpaeteAufrufe& aufrufe);
 
 }  // namespace qw
