@@ -318,14 +318,15 @@ TEST(StellungLesenTest, AReadErrorRefusesTheFileWithItsReason) {
     ASSERT_FALSE(gelesen);
     EXPECT_NE(gelesen.fehler.meldung.find("Lesefehler"), std::string::npos) << gelesen.fehler.meldung;
   }
-  // A real one: the file system gives out no bytes of this file.
+  // A real one: the file system gives out no bytes of this file. Linux says
+  // EIO, which has words of our own; Wine passes on its own reason.
   std::ifstream speicher("/proc/self/mem", std::ios::binary);
   ASSERT_TRUE(speicher.is_open());
   Leseergebnis gelesen;
   ASSERT_NO_THROW(gelesen = StellungLesen(speicher));
   ASSERT_FALSE(gelesen);
-  EXPECT_EQ(gelesen.fehler.meldung,
-            "Zeile 1: Die Datei kann nicht gelesen werden: der Datentraeger meldet einen Lesefehler.");
+  EXPECT_EQ(gelesen.fehler.meldung.rfind("Zeile 1: Die Datei kann nicht gelesen werden", 0), 0u)
+      << gelesen.fehler.meldung;
 }
 
 // ---------------------------------------------------------------------------

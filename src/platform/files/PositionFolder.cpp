@@ -13,6 +13,16 @@ namespace {
 
 constexpr const char* Beispielordner = "Beispiel-Situationen";
 
+// The game's paths are UTF-8 text; a path made from a plain string would be
+// read in Windows' ANSI code page there, and a folder with an umlaut missed.
+fs::path AlsPfad(const std::string& utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+std::string AlsText(const fs::path& pfad) {
+  const std::u8string text = pfad.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 // The reasons people can act on, in the game's words; anything rarer in the
 // system's own. Compared by meaning, so the same words come from errno values
 // and from the system's own error numbers.
@@ -51,7 +61,7 @@ std::error_code Anlegen(const fs::path& ordner, const fs::path& beispiele) {
   // A name of this game's own; mkdir gives it the rights the umask allows,
   // like any folder of the player's.
   const fs::path neu = ordner.parent_path() /
-                       ("." + ordner.filename().string() + ".neu-" + std::to_string(std::random_device{}()));
+                       ("." + AlsText(ordner.filename()) + ".neu-" + std::to_string(std::random_device{}()));
   std::error_code egal;
   fs::remove_all(neu, egal);  // left over from a game that was killed while filling
   if (!fs::create_directory(neu, fehler))
@@ -70,21 +80,21 @@ std::error_code Anlegen(const fs::path& ordner, const fs::path& beispiele) {
 
 PositionFolder FindPositionsFolder(const std::string& programFolder, const char* xdgDataHome,
                                    const char* home) {
-  const fs::path programm(programFolder);
+  const fs::path programm = AlsPfad(programFolder);
   std::error_code fehler;
-  if (fs::exists(programm / PortableMarker, fehler)) return {(programm / Beispielordner).string(), ""};
+  if (fs::exists(programm / PortableMarker, fehler)) return {AlsText(programm / Beispielordner), ""};
 
   fs::path daten;
   if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
-    daten = xdgDataHome;
+    daten = AlsPfad(xdgDataHome);
   } else if (home != nullptr && home[0] == '/') {
-    daten = fs::path(home) / ".local" / "share";
+    daten = AlsPfad(home) / ".local" / "share";
   } else {
     return {"~/.local/share/quarzwiesel/Beispiel-Situationen",
             "Die Umgebungsvariable HOME ist nicht gesetzt."};
   }
   const fs::path ordner = daten / "quarzwiesel" / Beispielordner;
-  const std::string pfad = ordner.string();
+  const std::string pfad = AlsText(ordner);
 
   const fs::file_status status = fs::status(ordner, fehler);
   if (fs::is_directory(status)) return {pfad, ""};
