@@ -100,9 +100,19 @@ void SdlPlatform::WaitKey() {
   PumpEvents();
   keyPressed_ = false;
   ignoreClicks_ = true;
-  // Sleep in the event queue until something happens: waiting costs nothing.
+  // Look at the queue every 10 ms rather than sleep in SDL_WaitEvent: SDL
+  // 2.26 keeps the window it last slept on as the one to wake, and an event
+  // made while the window is being destroyed (at the close after a game) is
+  // then sent to a window that no longer exists, which Xlib ends the process
+  // for. A hundred looks a second at an empty queue cost next to nothing.
   SDL_Event event;
-  while (!keyPressed_ && SDL_WaitEvent(&event)) Handle(event);
+  while (!keyPressed_) {
+    if (SDL_PollEvent(&event)) {
+      Handle(event);
+    } else {
+      SDL_Delay(10);
+    }
+  }
   ignoreClicks_ = false;
   keyPressed_ = false;
 }
