@@ -73,5 +73,25 @@ TEST(DrawList, OnlyARepeatedFrameFromAClearChangesNothing) {
   for (const Case& c : cases) EXPECT_EQ(ChangesNothing(c.frame, c.shown), c.changesNothing) << c.what;
 }
 
+// What the window shows is what a repaint paints again: a frame from a clear
+// replaces it, a frame without one is drawn over it.
+TEST(DrawList, RememberedPictureIsTheLastClearAndWhatWasDrawnOverIt) {
+  const DrawList board = {Clear(Braun), Image(0, 97, 57)};
+  const DrawList band = {Rect(98, 3, 403, 51), Text("Rot gewinnt", White)};
+  DrawList shown;
+  Remember(shown, DrawList(board));
+  EXPECT_EQ(shown, board);
+  Remember(shown, DrawList(band));
+  DrawList boardWithBand = board;
+  boardWithBand.insert(boardWithBand.end(), band.begin(), band.end());
+  EXPECT_EQ(shown, boardWithBand);
+  // The band, shown, does not count as repeated by the board alone.
+  EXPECT_FALSE(ChangesNothing(board, shown));
+  Remember(shown, DrawList(board));
+  EXPECT_EQ(shown, board);
+  Remember(shown, DrawList{});
+  EXPECT_EQ(shown, board);
+}
+
 }  // namespace
 }  // namespace qw

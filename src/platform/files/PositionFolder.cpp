@@ -60,8 +60,11 @@ std::error_code Anlegen(const fs::path& ordner, const fs::path& beispiele) {
 
   // A name of this game's own; mkdir gives it the rights the umask allows,
   // like any folder of the player's.
-  const fs::path neu = ordner.parent_path() /
-                       ("." + AlsText(ordner.filename()) + ".neu-" + std::to_string(std::random_device{}()));
+  std::string name = ".";
+  name += AlsText(ordner.filename());
+  name += ".neu-";
+  name += std::to_string(std::random_device{}());
+  const fs::path neu = ordner.parent_path() / name;
   std::error_code egal;
   fs::remove_all(neu, egal);  // left over from a game that was killed while filling
   if (!fs::create_directory(neu, fehler))

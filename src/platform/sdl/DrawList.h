@@ -3,13 +3,19 @@
 // The drawing of one frame, recorded instead of rasterised at once.
 //
 // The game redraws the whole screen every frame even when nothing changed.
-// Present compares the frame with the one shown last: a frame that begins with
-// a clear and repeats the last one call for call would paint the very same
-// picture, so it is neither rasterised nor shown again and the idle game costs
-// next to nothing. A frame that does not begin with a clear paints over the
-// last picture (the end-of-game band does so) and is always carried out.
+// Present compares the frame with what the window shows: a frame that begins
+// with a clear and repeats that picture call for call would paint it again,
+// so it is neither rasterised nor shown and the idle game costs next to
+// nothing. A frame that does not begin with a clear paints over the last
+// picture (the end-of-game band does so) and is always carried out.
+//
+// What the window shows is kept as the calls that painted it: the last frame
+// that began with a clear and every frame drawn over it since. When the
+// window system loses the window's pixels, they are painted again from it.
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -31,11 +37,25 @@ struct DrawCommand {
 
 using DrawList = std::vector<DrawCommand>;
 
-// True when showing `frame` after `shown` (the last frame carried out) would
+inline bool BeginsWithClear(const DrawList& frame) {
+  return !frame.empty() && frame.front().kind == DrawCommand::Kind::Clear;
+}
+
+// True when carrying out `frame` over `shown` (what the window shows) would
 // not change the picture, so the frame can be dropped.
 inline bool ChangesNothing(const DrawList& frame, const DrawList& shown) {
   if (frame.empty()) return true;
-  return frame.front().kind == DrawCommand::Kind::Clear && frame == shown;
+  return BeginsWithClear(frame) && frame == shown;
+}
+
+// What the window shows once `frame` has been carried out over `shown`.
+inline void Remember(DrawList& shown, DrawList&& frame) {
+  if (BeginsWithClear(frame)) {
+    shown = std::move(frame);
+  } else {
+    shown.insert(shown.end(), std::make_move_iterator(frame.begin()), std::make_move_iterator(frame.end()));
+  }
+  frame.clear();
 }
 
 }  // namespace qw

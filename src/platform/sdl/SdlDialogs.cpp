@@ -40,12 +40,6 @@ ZenityResult SdlPlatform::RunDialog(const std::vector<std::string>& arguments) {
   return result;
 }
 
-std::string SdlPlatform::RunDialog(const std::vector<std::string>& arguments, bool* started) {
-  const ZenityResult result = RunDialog(arguments);
-  *started = result.started;
-  return ChosenPath(result);
-}
-
 void SdlPlatform::DropClicksFromDialog() {
   ignoreClicks_ = true;
   PumpEvents();

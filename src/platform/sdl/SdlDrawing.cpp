@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "platform/PlatformError.h"
+#include "platform/sdl/EventWait.h"
 #include "platform/font/Font8x16.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -88,11 +89,12 @@ void SdlPlatform::FillRect(int x, int y, int width, int height) {
 
 void SdlPlatform::Present() {
   UpdateInput();
-  // 1. Rasterise the frame now, unless it would paint the same picture again.
-  const bool changes = window_ && !ChangesNothing(frame_, shown_);
+  // 1. Rasterise the frame into the window's own pixels now, unless it would
+  //    paint the same picture again.
+  const bool changes = window_ && !ChangesNothing(frame_, onScreen_);
   if (changes) {
     CarryOut(frame_);
-    std::swap(shown_, frame_);
+    Remember(onScreen_, std::move(frame_));
   }
   frame_.clear();
 
@@ -102,16 +104,22 @@ void SdlPlatform::Present() {
       pacer_.WaitBefore(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
   if (wait > 0) SDL_Delay(static_cast<std::uint32_t>((wait + 999) / 1000));
 
-  // 3. Show it. Only then is the sound device looked for, once: the first
-  //    picture does not wait for it.
   if (changes) {
-    ShowBackBuffer();
+    // 3. Show it. Only then is the sound device looked for, once: the first
+    //    picture does not wait for it.
+    SDL_RenderPresent(renderer_);
     sounds_.Open();
+  } else {
+    // 3. Nothing but the pointer, a click, a key or the window system can
+    //    change the picture, and each comes as an event: sleep until one does.
+    WaitForEvents(window_, IdleWaitMilliseconds);
   }
 }
 
+// The software renderer draws straight into the window's own pixels, which
+// keep the last picture from present to present: a frame without a clear
+// paints over it.
 void SdlPlatform::CarryOut(const DrawList& frame) {
-  SDL_SetRenderTarget(renderer_, backBuffer_);
   for (const DrawCommand& command : frame) {
     const Color c = command.color;
     switch (command.kind) {
@@ -147,7 +155,6 @@ void SdlPlatform::CarryOut(const DrawList& frame) {
         break;
     }
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
 }
 
 void SdlPlatform::DrawCommandText(const DrawCommand& command) {
@@ -163,11 +170,12 @@ void SdlPlatform::DrawCommandText(const DrawCommand& command) {
   }
 }
 
-// Copies the back buffer into the window: after a present, and whenever the
-// window system has lost the window's picture (uncovered, restored).
-void SdlPlatform::ShowBackBuffer() {
-  if (!renderer_) return;
-  SDL_RenderCopy(renderer_, backBuffer_, nullptr, nullptr);
+// Paints what the window showed again, when the window system has lost its
+// pixels (uncovered, or the window's surface made anew); the game may be busy
+// and present nothing for a while.
+void SdlPlatform::Repaint() {
+  if (!renderer_ || onScreen_.empty()) return;
+  CarryOut(onScreen_);
   SDL_RenderPresent(renderer_);
 }
 

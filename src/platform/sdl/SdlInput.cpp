@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/EventWait.h"
 #include "platform/sdl/Presses.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -51,9 +52,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        // The back buffer still holds the last frame shown; the game may be
-        // busy and present nothing for a while, so repaint at once.
-        ShowBackBuffer();
+        Repaint();
       }
       break;
     default:
@@ -100,17 +99,12 @@ void SdlPlatform::WaitKey() {
   PumpEvents();
   keyPressed_ = false;
   ignoreClicks_ = true;
-  // Look at the queue every 10 ms rather than sleep in SDL_WaitEvent: SDL
-  // 2.26 keeps the window it last slept on as the one to wake, and an event
-  // made while the window is being destroyed (at the close after a game) is
-  // then sent to a window that no longer exists, which Xlib ends the process
-  // for. A hundred looks a second at an empty queue cost next to nothing.
   SDL_Event event;
   while (!keyPressed_) {
     if (SDL_PollEvent(&event)) {
       Handle(event);
     } else {
-      SDL_Delay(10);
+      WaitForEvents(window_, IdleWaitMilliseconds);
     }
   }
   ignoreClicks_ = false;

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/Decoders.h"
@@ -70,13 +71,13 @@ Image SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHe
     // A JPEG has no alpha channel; its pure black pixels are the transparent
     // ones. The colour key becomes alpha 0 in the texture.
     if (channels != 4) SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, 0, 0, 0));
-    picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    picture.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
     SDL_FreeSurface(surface);
   }
   FreePixels(pixels);
   if (!picture.texture) return Image{};
 
-  pictures_.push_back(picture);
+  pictures_.push_back(std::move(picture));
   return Image{static_cast<int>(pictures_.size()) - 1};
 }
 

@@ -63,10 +63,9 @@ SdlPlatform::Video::~Video() {
 SdlPlatform::SdlPlatform() = default;
 
 // The window, its renderer and textures have owners that go after this body,
-// in the right order; what is left here is sound and the decoders.
+// in the right order; what is left here is sound.
 SdlPlatform::~SdlPlatform() {
   sounds_.Close();
-  for (const Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
 }
 
 void SdlPlatform::SetTitle(const std::string& title) {
@@ -80,26 +79,15 @@ void SdlPlatform::OpenWindow(int width, int height) {
       SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0));
   if (!window_)
     throw PlatformError(std::string("Das Fenster laesst sich nicht oeffnen: ") + SDL_GetError() + "\n");
-  renderer_.reset(SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  // The software renderer: its pictures are the window's own pixels, which
+  // keep what was drawn last (see CarryOut).
+  renderer_.reset(SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_)
     throw PlatformError(std::string("Im Fenster laesst sich nicht zeichnen: ") + SDL_GetError() + "\n");
-
-  // The back buffer: every frame is drawn into it and then copied to the
-  // window, so a frame drawn without a clear lies over the last picture on
-  // every video driver, whatever the window keeps.
-  backBuffer_.reset(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
-  if (!backBuffer_) throw PlatformError(std::string("Kein Speicher fuer das Bild: ") + SDL_GetError() + "\n");
-  SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderTarget(renderer_, backBuffer_);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderTarget(renderer_, nullptr);
   CreateGlyphAtlas();
 
   // Keys are only ever waited for, never typed: no input method is needed.
   SDL_StopTextInput();
-  ShowBackBuffer();
 }
 
 void SdlPlatform::WriteError(const std::string& text) {

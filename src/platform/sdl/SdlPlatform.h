@@ -4,9 +4,9 @@
 // PNG, JPEG and Ogg Vorbis (Decoders.h) and zenity (message boxes and file
 // dialogs).
 //
-// Drawing calls are recorded per frame and carried out at Present into a
-// back buffer that keeps its picture from frame to frame (see DrawList.h);
-// Present then copies the back buffer into the window. The SDL types are only
+// Drawing calls are recorded per frame and carried out at Present into the
+// window's own pixels, which keep their picture from frame to frame (see
+// DrawList.h). The SDL types are only
 // declared here, so that code which makes the platform sees no SDL header.
 
 #include <memory>
@@ -95,7 +95,7 @@ class SdlPlatform : public Platform {
  private:
   // A loaded image and the cells it is cut into (one cell for a plain image).
   struct Picture {
-    SDL_Texture* texture = nullptr;
+    SdlOwner<SDL_Texture> texture;
     int cellWidth = 0, cellHeight = 0;
     int columns = 1;  // cells per row of the image
     int first = 0, count = 1;
@@ -105,7 +105,7 @@ class SdlPlatform : public Platform {
   void CreateGlyphAtlas();
   void CarryOut(const DrawList& frame);
   void DrawCommandText(const DrawCommand& command);
-  void ShowBackBuffer();
+  void Repaint();
   // SdlInput.cpp
   void PumpEvents();
   void UpdateInput();
@@ -114,7 +114,6 @@ class SdlPlatform : public Platform {
   Image AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count);
   // SdlDialogs.cpp
   std::uint64_t WindowId();
-  std::string RunDialog(const std::vector<std::string>& arguments, bool* started);
   ZenityResult RunDialog(const std::vector<std::string>& arguments);
   void DropClicksFromDialog();
 
@@ -133,16 +132,19 @@ class SdlPlatform : public Platform {
   std::string title_;
   SdlOwner<SDL_Window> window_;
   SdlOwner<SDL_Renderer> renderer_;
-  SdlOwner<SDL_Texture> backBuffer_;
   SdlOwner<SDL_Texture> glyphAtlas_;
 
-  // The frame being recorded and the last one carried out.
+  // The frame being recorded, and the calls that painted what the window
+  // shows.
   DrawList frame_;
-  DrawList shown_;
+  DrawList onScreen_;
   Color clearColor_ = Black;
   Color drawColor_ = White;
   bool blending_ = false;
   FramePacer pacer_;
+  // The longest sleep while nothing happens: nothing but events changes the
+  // picture, so this only bounds the wait.
+  static constexpr int IdleWaitMilliseconds = 100;
 
   std::vector<Picture> pictures_;
   SoundMixer sounds_;
