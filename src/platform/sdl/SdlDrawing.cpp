@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "platform/PlatformError.h"
-#include "platform/sdl/EventWait.h"
 #include "platform/font/Font8x16.h"
+#include "platform/sdl/EventWait.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace qw {

@@ -12,6 +12,7 @@
 
 #include "platform/sdl/Decoders.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/Texels.h"
 
 namespace qw {
 
@@ -28,11 +29,20 @@ std::vector<unsigned char> ReadWhole(const std::string& path) {
   return bytes;
 }
 
-// The decoded pixels as a surface that borrows them: RGB, or RGBA with its
-// own transparency.
-SDL_Surface* SurfaceOver(unsigned char* pixels, int width, int height, int channels) {
-  return SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, channels * 8, width * channels,
-                                            channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+// A texture holding the decoded pixels, converted straight into it.
+SDL_Texture* TextureOf(SDL_Renderer* renderer, const unsigned char* pixels, int width, int height,
+                       int channels) {
+  SdlOwner<SDL_Texture> texture(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+  void* texels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return nullptr;
+  for (int row = 0; row < height; ++row) {
+    ToArgb(pixels + static_cast<std::size_t>(row) * width * channels, channels, width,
+           reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(texels) + row * pitch));
+  }
+  SDL_UnlockTexture(texture);
+  return texture.release();
 }
 
 }  // namespace
@@ -63,16 +73,8 @@ Image SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHe
   picture.first = first;
   picture.count = count;
   const int rows = height / picture.cellHeight;
-  SDL_Surface* surface = nullptr;
   if (picture.columns > 0 && first + count <= picture.columns * rows) {  // else the strip has too few cells
-    surface = SurfaceOver(pixels, width, height, channels);
-  }
-  if (surface) {
-    // A JPEG has no alpha channel; its pure black pixels are the transparent
-    // ones. The colour key becomes alpha 0 in the texture.
-    if (channels != 4) SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, 0, 0, 0));
-    picture.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
-    SDL_FreeSurface(surface);
+    picture.texture.reset(TextureOf(renderer_, pixels, width, height, channels));
   }
   FreePixels(pixels);
   if (!picture.texture) return Image{};
