@@ -5,6 +5,15 @@
 
 namespace qw {
 
+namespace {
+
+// The pictures, relative to the game's folder.
+constexpr const char* BrettDatei = "media/Brett.png";
+constexpr const char* SchalterDatei = "media/Schalter.jpg";
+constexpr const char* SteinDatei = "media/Stein.jpg";
+
+}  // namespace
+
 Spiel::Spiel(Platform& platform)
     : platform_(platform),
       // "PC spielt" on a full board can only follow a loaded position; the
@@ -22,6 +31,8 @@ int Spiel::Starten() {
   // window from its first appearance, and the clear colour is set before the
   // first frame. The opponent's tables and the board already exist, all zero.
   platform_.SetTitle(bildschirm::Titel);
+  // The platform may decode the pictures while it opens the window.
+  platform_.ExpectPictures({BrettDatei, SchalterDatei, SteinDatei});
   platform_.OpenWindow(bildschirm::Breite, bildschirm::Hoehe);
   platform_.SetAlphaBlending();
   platform_.SetClearColor(bildschirm::Hintergrund);
@@ -54,11 +65,11 @@ void Spiel::MedienLaden() {
   auto bild = [&](const char* pfad) { return geprueft(platform_.LoadPicture(pfad), pfad); };
   auto klang = [&](const char* pfad) { return geprueft(platform_.LoadSound(pfad), pfad); };
 
-  medien_.BrettBild = bild("media/Brett.png");
-  medien_.SchalterBild = bild("media/Schalter.jpg");
+  medien_.BrettBild = bild(BrettDatei);
+  medien_.SchalterBild = bild(SchalterDatei);
   medien_.SteinBild = geprueft(
-      platform_.LoadPictureStrip("media/Stein.jpg", bildschirm::SteinGroesse, bildschirm::SteinGroesse, 0, 2),
-      "media/Stein.jpg");
+      platform_.LoadPictureStrip(SteinDatei, bildschirm::SteinGroesse, bildschirm::SteinGroesse, 0, 2),
+      SteinDatei);
   medien_.Einwurfklang = klang("media/Einwurfklang.ogg");
   medien_.Siegklang = klang("media/Siegklang.ogg");
 }

@@ -6,28 +6,16 @@
 
 #include <SDL.h>
 
-#include <fstream>
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/Decoders.h"
+#include "platform/sdl/MediaFiles.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/Texels.h"
 
 namespace qw {
 
 namespace {
-
-// The whole file, or nothing when it cannot be read.
-std::vector<unsigned char> ReadWhole(const std::string& path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-  if (size <= 0) return {};
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-  return bytes;
-}
 
 // A texture holding the decoded pixels, converted straight into it.
 SDL_Texture* TextureOf(SDL_Renderer* renderer, const unsigned char* pixels, int width, int height,
@@ -47,6 +35,10 @@ SDL_Texture* TextureOf(SDL_Renderer* renderer, const unsigned char* pixels, int 
 
 }  // namespace
 
+void SdlPlatform::ExpectPictures(const std::vector<std::string>& paths) {
+  readAhead_.Start(paths);
+}
+
 Image SdlPlatform::LoadPicture(const std::string& path) {
   return AddPicture(path, 0, 0, 0, 1);
 }
@@ -60,11 +52,9 @@ Image SdlPlatform::LoadPictureStrip(const std::string& path, int cellWidth, int 
 // cellWidth 0 means the whole image is the one cell.
 Image SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
   if (!renderer_) return Image{};
-  const std::vector<unsigned char> file = ReadWhole(path);
-  int width = 0, height = 0, channels = 0;
-  unsigned char* pixels =
-      DecodePicture(file.data(), static_cast<int>(file.size()), &width, &height, &channels);
-  if (!pixels) return Image{};
+  const DecodedPicture decoded = readAhead_.Take(path);
+  if (!decoded.pixels) return Image{};
+  const int width = decoded.width, height = decoded.height;
 
   Picture picture;
   picture.cellWidth = cellWidth > 0 ? cellWidth : width;
@@ -74,9 +64,8 @@ Image SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHe
   picture.count = count;
   const int rows = height / picture.cellHeight;
   if (picture.columns > 0 && first + count <= picture.columns * rows) {  // else the strip has too few cells
-    picture.texture.reset(TextureOf(renderer_, pixels, width, height, channels));
+    picture.texture.reset(TextureOf(renderer_, decoded.pixels.get(), width, height, decoded.channels));
   }
-  FreePixels(pixels);
   if (!picture.texture) return Image{};
 
   pictures_.push_back(std::move(picture));
@@ -84,7 +73,7 @@ Image SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHe
 }
 
 Sound SdlPlatform::LoadSound(const std::string& path) {
-  return Sound{sounds_.Load(ReadWhole(path))};
+  return Sound{sounds_.Load(ReadWholeFile(path))};
 }
 
 void SdlPlatform::StartSound(Sound sound) {

@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/MediaFiles.h"
 #include "platform/sdl/SoundMixer.h"
 #include "platform/sdl/Zenity.h"
 
@@ -74,6 +75,7 @@ class SdlPlatform : public Platform {
   std::int64_t Milliseconds() override;
   void Delay(int milliseconds) override;
 
+  void ExpectPictures(const std::vector<std::string>& paths) override;
   Image LoadPicture(const std::string& path) override;
   Image LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
                          int count) override;
@@ -147,6 +149,7 @@ class SdlPlatform : public Platform {
   static constexpr int IdleWaitMilliseconds = 100;
 
   std::vector<Picture> pictures_;
+  PictureReadAhead readAhead_;
   SoundMixer sounds_;
 
   int mouseX_ = 0, mouseY_ = 0;
