@@ -146,6 +146,7 @@ class SdlPlatform : public Platform {
   Color drawColor_ = White;
   bool blending_ = false;
   FramePacer pacer_;
+  bool pictureShown_ = false;  // the first picture is on the screen
   // The longest sleep while nothing happens: nothing but events changes the
   // picture, so this only bounds the wait.
   static constexpr int IdleWaitMilliseconds = 100;
