@@ -29,6 +29,10 @@ void SdlDeleter::operator()(SDL_Surface* surface) const {
 }
 
 SdlPlatform::Video::Video() {
+  // The executable's folder becomes the working directory before anything
+  //    is loaded, so "media/..." and the dialogs' folder are found beside it.
+  EnterProgramFolder();
+
   // The software renderer draws this small window faster than SDL's
   //    software OpenGL stack would, with a fraction of its memory, and gives
   //    the same pixels on every machine.
@@ -56,13 +60,7 @@ SdlPlatform::Video::~Video() {
   SDL_Quit();
 }
 
-// The executable's folder becomes the working directory before anything is
-// loaded, so "media/..." and the dialogs' folder are found beside it. SDL
-// starts with the window: the pictures the game announces are decoded while
-// it does.
-SdlPlatform::SdlPlatform() {
-  EnterProgramFolder();
-}
+SdlPlatform::SdlPlatform() = default;
 
 // The window, its renderer and textures have owners that go after this body,
 // in the right order; what is left here is sound.
@@ -77,7 +75,6 @@ void SdlPlatform::SetTitle(const std::string& title) {
 
 void SdlPlatform::OpenWindow(int width, int height) {
   if (window_) return;
-  if (!video_) video_.emplace();
   window_.reset(
       SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0));
   if (!window_)

@@ -10,7 +10,6 @@
 // declared here, so that code which makes the platform sees no SDL header.
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -47,10 +46,9 @@ class SdlOwner : public std::unique_ptr<T, SdlDeleter> {
 
 class SdlPlatform : public Platform {
  public:
-  // Makes the executable's folder the working directory. SDL's video starts
-  // with the window; OpenWindow throws PlatformError when there is no
-  // display. The sound device is opened after the first picture (see
-  // SoundMixer.h).
+  // Starts SDL's video and makes the executable's folder the working
+  // directory. Throws PlatformError when there is no display. The sound
+  // device is opened after the first picture (see SoundMixer.h).
   SdlPlatform();
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
@@ -121,9 +119,9 @@ class SdlPlatform : public Platform {
   ZenityResult RunDialog(const std::vector<std::string>& arguments);
   void DropClicksFromDialog();
 
-  // SDL's video, started with the window, before every other SDL object,
-  // and quit after the last one is gone: members are destroyed in the
-  // reverse order of these declarations.
+  // SDL's video, started before every other SDL object and quit after the
+  // last one is gone: members are destroyed in the reverse order of these
+  // declarations.
   class Video {
    public:
     Video();  // throws PlatformError
@@ -132,7 +130,7 @@ class SdlPlatform : public Platform {
     Video& operator=(const Video&) = delete;
   };
 
-  std::optional<Video> video_;
+  Video video_;
   std::string title_;
   SdlOwner<SDL_Window> window_;
   SdlOwner<SDL_Renderer> renderer_;
