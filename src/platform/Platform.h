@@ -9,7 +9,6 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace qw {
 
@@ -90,10 +89,6 @@ class Platform {
   virtual void Delay(int milliseconds) = 0;
 
   // --- Media --------------------------------------------------------------
-  // The pictures the game is about to load: the platform may read and decode
-  // them meanwhile, while the window opens. Only a hint; what LoadPicture
-  // finds decides, and a picture that was not announced loads all the same.
-  virtual void ExpectPictures(const std::vector<std::string>& paths) { (void)paths; }
   // In an image without alpha channel pure black becomes transparent.
   virtual Image LoadPicture(const std::string& path) = 0;
   // Cuts the image into cells of the given size, row by row, left to right,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/Laufzeitfehler.h"
+#include "platform/PlatformError.h"
 #include "shell/Programmende.h"
 
 namespace qw {
@@ -13,6 +14,10 @@ int Programmlauf(Platform& platform, const std::function<int()>& lauf) {
     return lauf();
   } catch (const Programmende& ende) {
     return ende.status;
+  } catch (const PlatformError& fehler) {
+    // No window to be had: the message ends its own line.
+    platform.WriteError(fehler.what());
+    return -1;
   } catch (const Laufzeitfehler& fehler) {
     platform.WriteError(fehler.what());
     return -1;

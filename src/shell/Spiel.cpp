@@ -31,8 +31,6 @@ int Spiel::Starten() {
   // window from its first appearance, and the clear colour is set before the
   // first frame. The opponent's tables and the board already exist, all zero.
   platform_.SetTitle(bildschirm::Titel);
-  // The platform may decode the pictures while it opens the window.
-  platform_.ExpectPictures({BrettDatei, SchalterDatei, SteinDatei});
   platform_.OpenWindow(bildschirm::Breite, bildschirm::Hoehe);
   platform_.SetAlphaBlending();
   platform_.SetClearColor(bildschirm::Hintergrund);

@@ -7,43 +7,31 @@
 namespace qw {
 namespace {
 
-const std::string Brett = QW_MEDIA_DIR "/Brett.png";
-const std::string Stein = QW_MEDIA_DIR "/Stein.jpg";
-const std::string Schalter = QW_MEDIA_DIR "/Schalter.jpg";
-
-struct Size {
-  int width, height, channels;
-  friend bool operator==(const Size&, const Size&) = default;
-};
-Size SizeOf(const DecodedPicture& picture) {
-  EXPECT_TRUE(picture.pixels);
-  return {picture.width, picture.height, picture.channels};
+TEST(MediaFiles, PicturesDecodeWithTheirSizeAndAlphaWhereTheFileHasIt) {
+  struct Case {
+    const char* file;
+    int width, height, channels;
+  };
+  const Case cases[] = {
+      {"Brett.png", 407, 338, 4},
+      {"Schalter.jpg", 92, 53, 3},
+      {"Stein.jpg", 108, 54, 3},
+  };
+  for (const Case& c : cases) {
+    const DecodedPicture picture = DecodePictureFile(std::string(QW_MEDIA_DIR "/") + c.file);
+    ASSERT_TRUE(picture.pixels) << c.file;
+    EXPECT_EQ(picture.width, c.width) << c.file;
+    EXPECT_EQ(picture.height, c.height) << c.file;
+    EXPECT_EQ(picture.channels, c.channels) << c.file;
+  }
 }
 
-// Each announced picture is handed to the load that asks for it, in any
-// order; a picture asked for again, or never announced, is decoded anew.
-TEST(PictureReadAhead, GivesEachLoadItsOwnPicture) {
-  PictureReadAhead ahead;
-  ahead.Start({Brett, Stein});
-  EXPECT_EQ(SizeOf(ahead.Take(Stein)), (Size{108, 54, 3}));
-  EXPECT_EQ(SizeOf(ahead.Take(Schalter)), (Size{92, 53, 3}));
-  EXPECT_EQ(SizeOf(ahead.Take(Brett)), (Size{407, 338, 4}));
-  EXPECT_EQ(SizeOf(ahead.Take(Brett)), (Size{407, 338, 4}));
-}
-
-TEST(PictureReadAhead, AMissingOrBrokenFileGivesNoPixels) {
-  PictureReadAhead ahead;
-  const std::string missing = QW_MEDIA_DIR "/Fehlt.png";
-  const std::string sound = QW_MEDIA_DIR "/Siegklang.ogg";
-  ahead.Start({missing, sound});
-  EXPECT_FALSE(ahead.Take(sound).pixels);
-  EXPECT_FALSE(ahead.Take(missing).pixels);
-  EXPECT_FALSE(ahead.Take("").pixels);
-}
-
-TEST(PictureReadAhead, WithoutAnnouncementEveryPictureDecodesWhenAsked) {
-  PictureReadAhead ahead;
-  EXPECT_EQ(SizeOf(ahead.Take(Stein)), (Size{108, 54, 3}));
+TEST(MediaFiles, AMissingFileOrAnotherKindOfFileGivesNoPixels) {
+  // "": the media folder itself, which a stream opens like a file.
+  for (const char* file : {"/Fehlt.png", "/Siegklang.ogg", ""}) {
+    EXPECT_FALSE(DecodePictureFile(std::string(QW_MEDIA_DIR) + file).pixels) << file;
+  }
+  EXPECT_TRUE(ReadWholeFile(QW_MEDIA_DIR "/Fehlt.png").empty());
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include "platform/sdl/MediaFiles.h"
 
-#include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <utility>
 
 #include "platform/sdl/Decoders.h"
 
 namespace qw {
 
 std::vector<unsigned char> ReadWholeFile(const std::string& path) {
+  // A folder opens like a file here, and its "size" would be taken at its word.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return {};
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
   if (size <= 0) return {};
@@ -28,28 +30,6 @@ DecodedPicture DecodePictureFile(const std::string& path) {
   picture.pixels.reset(DecodePicture(file.data(), static_cast<int>(file.size()), &picture.width,
                                      &picture.height, &picture.channels));
   return picture;
-}
-
-void PictureReadAhead::Start(std::vector<std::string> paths) {
-  if (decoding_.valid() || !decoded_.empty()) return;  // once, at the start
-  paths_ = std::move(paths);
-  try {
-    decoding_ = std::async(std::launch::async, [paths = paths_] {
-      std::vector<DecodedPicture> decoded;
-      for (const std::string& path : paths) decoded.push_back(DecodePictureFile(path));
-      return decoded;
-    });
-  } catch (const std::system_error&) {
-    paths_.clear();  // no thread to be had: each picture is decoded when it is loaded
-  }
-}
-
-DecodedPicture PictureReadAhead::Take(const std::string& path) {
-  const auto announced = std::find(paths_.begin(), paths_.end(), path);
-  if (announced == paths_.end() || path.empty()) return DecodePictureFile(path);
-  if (decoding_.valid()) decoded_ = decoding_.get();
-  announced->clear();
-  return std::move(decoded_[static_cast<std::size_t>(announced - paths_.begin())]);
 }
 
 }  // namespace qw

@@ -35,10 +35,6 @@ SDL_Texture* TextureOf(SDL_Renderer* renderer, const unsigned char* pixels, int 
 
 }  // namespace
 
-void SdlPlatform::ExpectPictures(const std::vector<std::string>& paths) {
-  readAhead_.Start(paths);
-}
-
 Image SdlPlatform::LoadPicture(const std::string& path) {
   return AddPicture(path, 0, 0, 0, 1);
 }
@@ -52,7 +48,7 @@ Image SdlPlatform::LoadPictureStrip(const std::string& path, int cellWidth, int 
 // cellWidth 0 means the whole image is the one cell.
 Image SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
   if (!renderer_) return Image{};
-  const DecodedPicture decoded = readAhead_.Take(path);
+  const DecodedPicture decoded = DecodePictureFile(path);
   if (!decoded.pixels) return Image{};
   const int width = decoded.width, height = decoded.height;
 

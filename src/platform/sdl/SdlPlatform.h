@@ -75,7 +75,6 @@ class SdlPlatform : public Platform {
   std::int64_t Milliseconds() override;
   void Delay(int milliseconds) override;
 
-  void ExpectPictures(const std::vector<std::string>& paths) override;
   Image LoadPicture(const std::string& path) override;
   Image LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
                          int count) override;
@@ -150,7 +149,6 @@ class SdlPlatform : public Platform {
   static constexpr int IdleWaitMilliseconds = 100;
 
   std::vector<Picture> pictures_;
-  PictureReadAhead readAhead_;
   SoundMixer sounds_;
 
   int mouseX_ = 0, mouseY_ = 0;
