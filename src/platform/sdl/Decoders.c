@@ -10,6 +10,7 @@
 // it is, to the pixel.
 
 #include "platform/sdl/Decoders.h"
+#include "platform/sdl/BigBlocks.h"
 
 #include <setjmp.h>
 #include <stddef.h>
@@ -19,6 +20,10 @@
 
 #include <jpeglib.h>
 
+// The decoders take their memory where SDL takes its own (BigBlocks.h).
+#define STBI_MALLOC(size) BigBlocksMalloc(size)
+#define STBI_REALLOC(block, size) BigBlocksRealloc(block, size)
+#define STBI_FREE(block) BigBlocksFree(block)
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
@@ -63,7 +68,7 @@ static unsigned char* DecodeJpeg(const unsigned char* data, int size, int* width
   error.manager.output_message = KeepQuiet;
   if (setjmp(error.back)) {
     jpeg_destroy_decompress(&decoder);
-    free(pixels);
+    BigBlocksFree(pixels);
     return NULL;
   }
   jpeg_create_decompress(&decoder);
@@ -72,7 +77,7 @@ static unsigned char* DecodeJpeg(const unsigned char* data, int size, int* width
   decoder.out_color_space = JCS_RGB;  // a grey JPEG is widened; CMYK is refused
   jpeg_start_decompress(&decoder);
   const size_t stride = (size_t)decoder.output_width * 3;
-  pixels = malloc(stride * decoder.output_height);
+  pixels = BigBlocksMalloc(stride * decoder.output_height);
   if (!pixels) longjmp(error.back, 1);
   while (decoder.output_scanline < decoder.output_height) {
     JSAMPROW row = pixels + stride * decoder.output_scanline;
@@ -107,7 +112,7 @@ unsigned char* DecodePicture(const unsigned char* data, int size, int* width, in
 }
 
 void FreePixels(unsigned char* pixels) {
-  free(pixels);
+  BigBlocksFree(pixels);
 }
 
 int VorbisReadable(const unsigned char* data, int size) {

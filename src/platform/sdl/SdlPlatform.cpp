@@ -11,6 +11,7 @@
 #include "platform/PlatformError.h"
 #include "platform/files/Dateien.h"
 #include "platform/files/PositionFolder.h"
+#include "platform/sdl/BigBlocks.h"
 #include "platform/sdl/ProgramFolder.h"
 
 namespace qw {
@@ -29,6 +30,10 @@ void SdlDeleter::operator()(SDL_Surface* surface) const {
 }
 
 SdlPlatform::Video::Video() {
+  // SDL's memory, textures included, comes from the same allocator as the
+  //    decoders' (BigBlocks.h). This comes before SDL allocates anything.
+  SDL_SetMemoryFunctions(BigBlocksMalloc, BigBlocksCalloc, BigBlocksRealloc, BigBlocksFree);
+
   // The executable's folder becomes the working directory before anything
   //    is loaded, so "media/..." and the dialogs' folder are found beside it.
   EnterProgramFolder();
