@@ -1,8 +1,11 @@
 #include "platform/sdl/MediaFiles.h"
 
+#include "platform/sdl/Decoders.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace qw {
 namespace {
@@ -32,6 +35,27 @@ TEST(MediaFiles, AMissingFileOrAnotherKindOfFileGivesNoPixels) {
     EXPECT_FALSE(DecodePictureFile(std::string(QW_MEDIA_DIR) + file).pixels) << file;
   }
   EXPECT_TRUE(ReadWholeFile(QW_MEDIA_DIR "/Fehlt.png").empty());
+}
+
+// The check at loading reads a sound's headers only (a file cut after them
+// still plays what it has); what it refuses would not decode at all.
+TEST(MediaFiles, OnlyAWholeOggVorbisStreamIsAReadableSound) {
+  const std::vector<unsigned char> sound = ReadWholeFile(QW_MEDIA_DIR "/Siegklang.ogg");
+  ASSERT_GT(sound.size(), 4000u);
+  const std::vector<unsigned char> picture = ReadWholeFile(QW_MEDIA_DIR "/Stein.jpg");
+  const struct {
+    const char* what;
+    std::vector<unsigned char> bytes;
+    bool readable;
+  } cases[] = {
+      {"the victory sound", sound, true},
+      {"its first 100 bytes", {sound.begin(), sound.begin() + 100}, false},
+      {"a picture", picture, false},
+      {"nothing", {}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(VorbisReadable(c.bytes.data(), static_cast<int>(c.bytes.size())) != 0, c.readable) << c.what;
+  }
 }
 
 }  // namespace

@@ -116,11 +116,19 @@ void FreePixels(unsigned char* pixels) {
 }
 
 int VorbisReadable(const unsigned char* data, int size) {
+  // Reading the headers sets up the whole decoder, about 200 KB for the
+  // game's sounds: in one block from BigBlocks.h when it is big enough.
+  enum { SetupSize = 256 * 1024 };
+  stb_vorbis_alloc setup = {BigBlocksMalloc(SetupSize), SetupSize};
   int error = 0;
-  stb_vorbis* stream = stb_vorbis_open_memory(data, size, &error, NULL);
-  if (!stream) return 0;
-  stb_vorbis_close(stream);
-  return 1;
+  stb_vorbis* stream = setup.alloc_buffer ? stb_vorbis_open_memory(data, size, &error, &setup) : NULL;
+  if (!stream && (!setup.alloc_buffer || error == VORBIS_outofmem)) {
+    stream = stb_vorbis_open_memory(data, size, &error, NULL);
+  }
+  const int readable = stream != NULL;
+  if (stream) stb_vorbis_close(stream);
+  BigBlocksFree(setup.alloc_buffer);
+  return readable;
 }
 
 int DecodeVorbis(const unsigned char* data, int size, int* channels, int* rate, short** samples) {
