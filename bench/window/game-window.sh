@@ -129,12 +129,10 @@ launch() {
   LD_PRELOAD="$probe" QW_PROBE_FILE="$events" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null exec "$game"
 }
 # The first frame of the game: the first present after a clear to the
-# background. (The window's first present, at opening, shows the empty
-# black back buffer.)
+# background.
 first_frame() {
   awk -v bg="$background" '$1 == "clear" && $3 == bg { c = 1 } $1 == "present" && c { print $3; exit }' "$events"
 }
-first_present() { awk '$1 == "present" { print $3; exit }' "$events"; }
 qw_run probed launch
 pid="${QW_PID[probed]}"
 for ((i = 0; i < QW_TIMEOUT * 5; i++)); do
@@ -152,17 +150,16 @@ qw_move "$win" 40 30
 sleep 1.5
 exec_ns="$(cat "$QW_TMP/exec")"
 # Where the time went: up to SDL_Init (loading the libraries), SDL_Init (the
-# video driver), up to the window, the window up to its first, empty present,
-# then the media and the first frame; the sound device, when it was opened.
+# video driver), up to the window, SDL_CreateWindow, then the renderer, the
+# media and the first frame; the sound device, when it was opened.
 read -r init_start init_end < <(awk '$1 == "init" { print $2, $3; exit }' "$events")
-read -r window_start < <(awk '$1 == "window" { print $2; exit }' "$events")
+read -r window_start window_end < <(awk '$1 == "window" { print $2, $3; exit }' "$events")
 read -r audio_start audio_end < <(awk '$1 == "audio" { print $2, $3; exit }' "$events")
-shown="$(first_present)"
 printf '%-28s %8s ms from exec\n' 'first frame presented' "$(ms_between "$exec_ns" "$frame")"
-printf '  libraries %s, SDL_Init %s, up to the window %s, window %s, media and frame %s ms\n' \
+printf '  libraries %s, SDL_Init %s, up to the window %s, window %s, renderer, media and frame %s ms\n' \
   "$(ms_between "$exec_ns" "$init_start")" "$(ms_between "$init_start" "$init_end")" \
-  "$(ms_between "$init_end" "$window_start")" "$(ms_between "$window_start" "$shown")" \
-  "$(ms_between "$shown" "$frame")"
+  "$(ms_between "$init_end" "$window_start")" "$(ms_between "$window_start" "$window_end")" \
+  "$(ms_between "$window_end" "$frame")"
 if [ -n "${audio_start:-}" ]; then
   printf '  sound device opened %s ms from exec (%s ms after the first frame), taking %s ms\n' \
     "$(ms_between "$exec_ns" "$audio_start")" "$(ms_between "$frame" "$audio_start")" \

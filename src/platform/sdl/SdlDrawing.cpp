@@ -1,4 +1,4 @@
-// Recording a frame, carrying it out into the back buffer, and presenting it.
+// Recording a frame, carrying it out into the window's pixels, and presenting it.
 
 #include <SDL.h>
 
