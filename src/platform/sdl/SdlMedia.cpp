@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -17,17 +18,25 @@ namespace qw {
 
 namespace {
 
-// A texture holding the decoded pixels, converted straight into it.
+// A texture holding the decoded pixels, copied or converted straight into it
+// (see Texels.h).
 SDL_Texture* TextureOf(SDL_Renderer* renderer, const unsigned char* pixels, int width, int height,
                        int channels) {
-  SdlOwner<SDL_Texture> texture(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+  const bool alpha = channels == 4;
+  SdlOwner<SDL_Texture> texture(SDL_CreateTexture(renderer,
+                                                  alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_STREAMING, width, height));
   void* texels = nullptr;
   int pitch = 0;
   if (!texture || SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return nullptr;
   for (int row = 0; row < height; ++row) {
-    ToArgb(pixels + static_cast<std::size_t>(row) * width * channels, channels, width,
-           reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(texels) + row * pitch));
+    const unsigned char* from = pixels + static_cast<std::size_t>(row) * width * channels;
+    unsigned char* to = static_cast<unsigned char*>(texels) + row * pitch;
+    if (alpha) {
+      std::memcpy(to, from, static_cast<std::size_t>(width) * 4);
+    } else {
+      RgbToArgb(from, width, reinterpret_cast<std::uint32_t*>(to));
+    }
   }
   SDL_UnlockTexture(texture);
   return texture.release();
