@@ -6,6 +6,7 @@
 #   game-play.sh GAME-EXECUTABLE
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/game-lib.sh" "$1"
+qw_need compare
 qw_start_xvfb
 folder="$(qw_game_folder)"
 
@@ -34,6 +35,10 @@ done
 qw_expect_pixel start 0 30 '0 0 128' 'frame around "PC spielt": left bar'
 qw_expect_pixel start 50 58 '0 0 128' 'frame around "PC spielt": bottom bar'
 [ "$(qw_count start 112 2 378 54 '148 73 0')" -eq $((378 * 54)) ] || qw_fail "a piece hovers before the pointer came"
+# The start picture as the game has always drawn it, pixel for pixel: work on
+# speed or on the platform must not change what a player sees.
+differing="$(compare -metric AE "$QW_TMP/start.png" "$(dirname "${BASH_SOURCE[0]}")/data/start.png" null: 2>&1)"
+[ "$differing" = 0 ] || qw_fail "the start picture differs from tests/window/data/start.png in $differing pixels"
 
 # 2. Keys during play do nothing, Escape included.
 qw_key "$win" Escape
