@@ -12,6 +12,7 @@
 #include "platform/files/Dateien.h"
 #include "platform/files/PositionFolder.h"
 #include "platform/sdl/BigBlocks.h"
+#include "platform/sdl/NoComposeTable.h"
 #include "platform/sdl/ProgramFolder.h"
 
 namespace qw {
@@ -48,7 +49,11 @@ SdlPlatform::Video::Video() {
   // Only closing the window ends the game; signals keep their usual effect
   // instead of turning into close requests that a busy game would not see.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  const bool started = [] {
+    const NoComposeTable noComposeTable;
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+  }();
+  if (!started) {
     throw PlatformError(std::string("Das Fenstersystem laesst sich nicht starten: ") + SDL_GetError() + "\n");
   }
   // Without a display SDL falls back to drawing into memory: a game that
