@@ -27,7 +27,6 @@ players="$XDG_DATA_HOME/quarzwiesel/Beispiel-Situationen"
 before="$(ls -l --time-style=+ "$shipped")"
 
 click_button() { local x y; read -r x y <<<"$(qw_over_button "$1")"; qw_click "$win" "$x" "$y"; }
-board_of() { sed -n '3,8p' "$1" | tr -d '\r' | paste -sd/; }
 
 # 1. Started through the link: the game finds its media in its own folder.
 qw_start_game spiel "$unpacked/usr/games" || qw_finish
@@ -45,21 +44,14 @@ diff -r "$shipped" "$players" >/dev/null || qw_fail "the player's folder does no
 qw_try 3 5 "qw_key $dialog ctrl+l; qw_type $dialog '$example'; xdotool key Return" \
   "[ -z \"\$(qw_windows --class zenity | grep -x $dialog)\" ]" || qw_fail "the open dialog did not close"
 qw_move "$win" "$(qw_cell_x 6)" 200
-qw_wait_board "$win" geladen "$(board_of "$players/$example")" "after loading '$example' by its bare name"
+qw_wait_board "$win" geladen "$(qw_board_of "$players/$example")" "after loading '$example' by its bare name"
 
 # 3. "Speichern" writes NAME.txt of 170 bytes into the player's folder.
 click_button 1
 dialog="$(qw_window 'Speicher Vier-gewinnt-Spiel')" || qw_finish
 qw_try 3 5 "qw_key $dialog ctrl+a; qw_type $dialog 'meine stellung'; qw_key $dialog Return" \
   "[ -z \"\$(qw_windows --class zenity | grep -x $dialog)\" ]" || qw_fail "the save dialog did not close"
-saved="$players/meine stellung.txt"
-for ((i = 0; i < QW_TIMEOUT * 10; i++)); do [ -f "$saved" ] && break; sleep 0.1; done
-if [ ! -f "$saved" ]; then
-  qw_fail "'meine stellung' was not saved in the player's folder $players"
-else
-  [ "$(stat -c %s "$saved")" = 170 ] || qw_fail "the saved file has $(stat -c %s "$saved") bytes, not 170"
-  [ "$(board_of "$saved")" = "$(board_of "$players/$example")" ] || qw_fail "the saved board differs from the loaded one"
-fi
+qw_expect_saved "$players/meine stellung.txt" "$players/$example"
 [ "$(ls -l --time-style=+ "$shipped")" = "$before" ] || qw_fail "the game's own folder changed"
 
 qw_close_window "$win"

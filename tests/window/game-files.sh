@@ -16,7 +16,6 @@ examples="$folder/Beispiel-Situationen"
 click_button() { local x y; read -r x y <<<"$(qw_over_button "$1")"; qw_click "$win" "$x" "$y"; }
 
 # The board of a position file, rows 5 to 0 as the file has them.
-board_of() { sed -n '3,8p' "$1" | tr -d '\r' | paste -sd/; }
 
 # open_file NAME: "Laden", then NAME typed into the open dialog.
 open_file() {
@@ -59,20 +58,14 @@ qw_start_game spiel "$folder" || qw_finish
 example='Rot gewinnt in drei Zuegen.txt'
 open_file "$example" || qw_finish
 qw_move "$win" "$(qw_cell_x 6)" 200
-qw_wait_board "$win" geladen "$(board_of "$examples/$example")" "after loading '$example'"
+qw_wait_board "$win" geladen "$(qw_board_of "$examples/$example")" "after loading '$example'"
 [ "$(qw_kind "$(qw_pixel geladen "$(qw_cell_x 6)" 29)")" = rot ] || qw_fail "the loaded side to move (red) does not hover"
 
 # 2. Saved under a typed name without extension: NAME.txt, 170 bytes, the
 #    same position as on screen.
 save_file 'meine stellung' || qw_finish
 saved="$examples/meine stellung.txt"
-# The game writes the file after zenity has ended: give it a moment.
-for ((i = 0; i < QW_TIMEOUT * 5; i++)); do [ -f "$saved" ] && break; sleep 0.2; done
-if [ ! -f "$saved" ]; then
-  qw_fail "'meine stellung' was not saved as 'meine stellung.txt'"
-else
-  [ "$(stat -c %s "$saved")" = 170 ] || qw_fail "the saved file has $(stat -c %s "$saved") bytes, not 170"
-  [ "$(board_of "$saved")" = "$(board_of "$examples/$example")" ] || qw_fail "the saved board differs from the loaded one"
+if qw_expect_saved "$saved" "$examples/$example"; then
   [ "$(sed -n 10p "$saved" | tr -d '\r')" = '1 ist am Zug' ] || qw_fail "the saved file names the wrong side to move"
 fi
 
@@ -89,7 +82,7 @@ save_file 'meine stellung' || qw_finish
 question="$(qw_window "$QW_TITLE" "$win")" || qw_finish
 qw_try 3 5 "qw_key $question Return" "[ -z \"\$(qw_windows --class zenity)\" ]"
 for ((i = 0; i < QW_TIMEOUT * 5; i++)); do [ "$(stat -c %s "$saved")" = 170 ] && break; sleep 0.2; done
-[ "$(board_of "$saved")" = "$(board_of "$examples/$example")" ] || qw_fail "answering yes did not replace the file"
+[ "$(qw_board_of "$saved")" = "$(qw_board_of "$examples/$example")" ] || qw_fail "answering yes did not replace the file"
 
 # 3. A file with a 7 among the cells is refused with a message; the board stays.
 sed '8s/^0/7/' "$examples/Eroeffnung.txt" >"$examples/kaputt.txt"
@@ -97,7 +90,7 @@ open_file kaputt.txt || qw_finish
 answer_message abgelehnt || qw_finish
 sleep 0.5
 qw_screenshot "$win" nachablehnung
-qw_expect_board nachablehnung "$(board_of "$examples/$example")" 'a refused file leaves the board alone'
+qw_expect_board nachablehnung "$(qw_board_of "$examples/$example")" 'a refused file leaves the board alone'
 
 # 4. A folder the save cannot write to: the save says so, the old file stays.
 #    As root (who may write anywhere) the folder becomes a tiny file system

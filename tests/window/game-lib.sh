@@ -115,6 +115,23 @@ qw_board() {
     }'
 }
 
+# qw_board_of FILE: the six board lines of a position file, joined by "/".
+qw_board_of() { sed -n '3,8p' "$1" | tr -d '\r' | paste -sd/; }
+
+# qw_expect_saved SAVED LOADED: waits for the game to write SAVED (it writes
+# once zenity has ended) and checks that it is a position file of 170 bytes
+# with the board of LOADED. Status 1 when the file never came.
+qw_expect_saved() {
+  local saved="$1" loaded="$2" i
+  for ((i = 0; i < QW_TIMEOUT * 10; i++)); do [ -f "$saved" ] && break; sleep 0.1; done
+  if [ ! -f "$saved" ]; then
+    qw_fail "'$saved' was not saved"
+    return 1
+  fi
+  [ "$(stat -c %s "$saved")" = 170 ] || qw_fail "the saved file has $(stat -c %s "$saved") bytes, not 170"
+  [ "$(qw_board_of "$saved")" = "$(qw_board_of "$loaded")" ] || qw_fail "the saved board differs from the loaded one"
+}
+
 # qw_expect_board NAME BOARD WHAT
 qw_expect_board() {
   local got
