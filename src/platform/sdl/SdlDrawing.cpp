@@ -8,7 +8,6 @@
 #include "platform/font/Font8x16.h"
 #include "platform/sdl/EventWait.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/SpareMemory.h"
 
 namespace qw {
 
@@ -107,14 +106,9 @@ void SdlPlatform::Present() {
 
   if (changes) {
     // 3. Show it. Only then is the sound device looked for, once: the first
-    //    picture does not wait for it. By then the media are made, and the
-    //    memory their decoding needed goes back to the system.
+    //    picture does not wait for it.
     SDL_RenderPresent(renderer_);
-    if (!pictureShown_) {
-      pictureShown_ = true;
-      sounds_.Open();
-      ReturnSpareMemory();
-    }
+    sounds_.Open();
   } else {
     // 3. Nothing but the pointer, a click, a key or the window system can
     //    change the picture, and each comes as an event: sleep until one does.

@@ -6,8 +6,8 @@
 //
 // Drawing calls are recorded per frame and carried out at Present into the
 // window's own pixels, which keep their picture from frame to frame (see
-// DrawList.h). The SDL types are only
-// declared here, so that code which makes the platform sees no SDL header.
+// DrawList.h). The SDL types are only declared here, so that code which makes
+// the platform sees no SDL header.
 
 #include <memory>
 #include <vector>
@@ -15,7 +15,6 @@
 #include "platform/Platform.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FramePacer.h"
-#include "platform/sdl/MediaFiles.h"
 #include "platform/sdl/SoundMixer.h"
 #include "platform/sdl/Zenity.h"
 
@@ -143,7 +142,6 @@ class SdlPlatform : public Platform {
   Color drawColor_ = White;
   bool blending_ = false;
   FramePacer pacer_;
-  bool pictureShown_ = false;  // the first picture is on the screen
   // The longest sleep while nothing happens: nothing but events changes the
   // picture, so this only bounds the wait.
   static constexpr int IdleWaitMilliseconds = 100;
