@@ -10,7 +10,6 @@
 // it is, to the pixel.
 
 #include "platform/sdl/Decoders.h"
-#include "platform/sdl/BigBlocks.h"
 
 #include <setjmp.h>
 #include <stddef.h>
@@ -20,10 +19,6 @@
 
 #include <jpeglib.h>
 
-// The decoders take their memory where SDL takes its own (BigBlocks.h).
-#define STBI_MALLOC(size) BigBlocksMalloc(size)
-#define STBI_REALLOC(block, size) BigBlocksRealloc(block, size)
-#define STBI_FREE(block) BigBlocksFree(block)
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
@@ -68,7 +63,7 @@ static unsigned char* DecodeJpeg(const unsigned char* data, int size, int* width
   error.manager.output_message = KeepQuiet;
   if (setjmp(error.back)) {
     jpeg_destroy_decompress(&decoder);
-    BigBlocksFree(pixels);
+    free(pixels);
     return NULL;
   }
   jpeg_create_decompress(&decoder);
@@ -77,7 +72,7 @@ static unsigned char* DecodeJpeg(const unsigned char* data, int size, int* width
   decoder.out_color_space = JCS_RGB;  // a grey JPEG is widened; CMYK is refused
   jpeg_start_decompress(&decoder);
   const size_t stride = (size_t)decoder.output_width * 3;
-  pixels = BigBlocksMalloc(stride * decoder.output_height);
+  pixels = malloc(stride * decoder.output_height);
   if (!pixels) longjmp(error.back, 1);
   while (decoder.output_scanline < decoder.output_height) {
     JSAMPROW row = pixels + stride * decoder.output_scanline;
@@ -112,22 +107,14 @@ unsigned char* DecodePicture(const unsigned char* data, int size, int* width, in
 }
 
 void FreePixels(unsigned char* pixels) {
-  BigBlocksFree(pixels);
+  free(pixels);
 }
 
 int VorbisReadable(const unsigned char* data, int size) {
-  // Reading the headers sets up the whole decoder, about 200 KB for the
-  // game's sounds: in one block from BigBlocks.h when it is big enough.
-  enum { SetupSize = 256 * 1024 };
-  stb_vorbis_alloc setup = {BigBlocksMalloc(SetupSize), SetupSize};
   int error = 0;
-  stb_vorbis* stream = setup.alloc_buffer ? stb_vorbis_open_memory(data, size, &error, &setup) : NULL;
-  if (!stream && (!setup.alloc_buffer || error == VORBIS_outofmem)) {
-    stream = stb_vorbis_open_memory(data, size, &error, NULL);
-  }
+  stb_vorbis* stream = stb_vorbis_open_memory(data, size, &error, NULL);
   const int readable = stream != NULL;
   if (stream) stb_vorbis_close(stream);
-  BigBlocksFree(setup.alloc_buffer);
   return readable;
 }
 

@@ -11,7 +11,6 @@
 #include "platform/PlatformError.h"
 #include "platform/files/Dateien.h"
 #include "platform/files/PositionFolder.h"
-#include "platform/sdl/BigBlocks.h"
 #include "platform/sdl/NoComposeTable.h"
 #include "platform/sdl/ProgramFolder.h"
 
@@ -31,17 +30,13 @@ void SdlDeleter::operator()(SDL_Surface* surface) const {
 }
 
 SdlPlatform::Video::Video() {
-  // SDL's memory, textures included, comes from the same allocator as the
-  //    decoders' (BigBlocks.h). This comes before SDL allocates anything.
-  SDL_SetMemoryFunctions(BigBlocksMalloc, BigBlocksCalloc, BigBlocksRealloc, BigBlocksFree);
-
   // The executable's folder becomes the working directory before anything
-  //    is loaded, so "media/..." and the dialogs' folder are found beside it.
+  // is loaded, so "media/..." and the dialogs' folder are found beside it.
   EnterProgramFolder();
 
   // The software renderer draws this small window faster than SDL's
-  //    software OpenGL stack would, with a fraction of its memory, and gives
-  //    the same pixels on every machine.
+  // software OpenGL stack would, with a fraction of its memory, and gives
+  // the same pixels on every machine.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The click that gives the window its focus back after a dialog counts.
