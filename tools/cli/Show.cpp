@@ -8,7 +8,7 @@
 #include "Befehl.h"
 #include "Positionen.h"
 #include "Stellungszeile.h"
-#include "platform/files/Dateien.h"
+#include "platform/os/Files.h"
 #include "positionfile/Stellungsdatei.h"
 
 namespace qw::cli {
