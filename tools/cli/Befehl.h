@@ -39,10 +39,11 @@ inline constexpr int StatusEinAusgabe = 1;
 // returns StatusFalsch.
 int FalscherAufruf(Aufruf& aufruf, const Befehl& befehl, std::string_view meldung);
 
-// The subcommands, each in a file of its own; the table lives in main.cpp.
-extern const Befehl SelfplayBefehl;
-extern const Befehl BestmoveBefehl;
-extern const Befehl ExplainBefehl;
-extern const Befehl ShowBefehl;
+// The subcommands, each in the file of its own name; the table lives in
+// main.cpp.
+extern const Befehl SelbstspielBefehl;   // selfplay
+extern const Befehl SpaltenwahlBefehl;   // bestmove
+extern const Befehl ErklaerungBefehl;    // explain
+extern const Befehl DateiansichtBefehl;  // show
 
 }  // namespace qw::cli

@@ -214,8 +214,8 @@ void Erklaerer::Rueckfall(const Gegner& gegner, int spalte, bool remisspalte) {
   aus_ << "): column " << spalte << ".\n";
 }
 
-int Explain(Aufruf& aufruf) {
-  if (!aufruf.argumente.empty()) return FalscherAufruf(aufruf, ExplainBefehl, "takes no arguments");
+int Erklaerung(Aufruf& aufruf) {
+  if (!aufruf.argumente.empty()) return FalscherAufruf(aufruf, ErklaerungBefehl, "takes no arguments");
   bool erste = true;
   return PositionenBearbeiten(aufruf, [&](const Stellung& stellung, long nummer) {
     std::ostream& aus = aufruf.aus;
@@ -268,7 +268,7 @@ int Explain(Aufruf& aufruf) {
 
 }  // namespace
 
-const Befehl ExplainBefehl{
+const Befehl ErklaerungBefehl{
     "explain",
     "",
     "why the opponent plays what it plays, position by position",
@@ -285,7 +285,7 @@ const Befehl ExplainBefehl{
     "  0000000/0000000/0000000/0000000/0000000/0001000 2\n"
     "\n"
     "Refused lines end the tool with status 2, as with 'bestmove'.\n",
-    Explain,
+    Erklaerung,
 };
 
 }  // namespace qw::cli

@@ -16,10 +16,10 @@ namespace {
 
 // Every subcommand is one file and one row here.
 const Befehl* const Befehle[] = {
-    &SelfplayBefehl,
-    &BestmoveBefehl,
-    &ExplainBefehl,
-    &ShowBefehl,
+    &SelbstspielBefehl,
+    &SpaltenwahlBefehl,
+    &ErklaerungBefehl,
+    &DateiansichtBefehl,
 };
 
 void Benutzung(std::ostream& aus) {
