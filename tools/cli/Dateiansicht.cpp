@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "Befehl.h"
-#include "Positionen.h"
 #include "Stellungszeile.h"
+#include "Text.h"
 #include "platform/files/Dateien.h"
 #include "positionfile/Stellungsdatei.h"
 

@@ -9,7 +9,7 @@
 
 #include "Befehl.h"
 #include "Brettbild.h"
-#include "Positionen.h"
+#include "Stellungseingabe.h"
 #include "Text.h"
 #include "opponent/Gegner.h"
 
@@ -217,7 +217,7 @@ void Erklaerer::Rueckfall(const Gegner& gegner, int spalte, bool remisspalte) {
 int Erklaerung(Aufruf& aufruf) {
   if (!aufruf.argumente.empty()) return FalscherAufruf(aufruf, ErklaerungBefehl, "takes no arguments");
   bool erste = true;
-  return PositionenBearbeiten(aufruf, [&](const Stellung& stellung, long nummer) {
+  return StellungenBearbeiten(aufruf, [&](const Stellung& stellung, long nummer) {
     std::ostream& aus = aufruf.aus;
     Spielbrett& brett = aufruf.sitzung.brett;
     Gegner& gegner = aufruf.sitzung.gegner;

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "Befehl.h"
-#include "Positionen.h"
+#include "Stellungseingabe.h"
 
 namespace qw::cli {
 
@@ -11,7 +11,7 @@ namespace {
 
 int Spaltenwahl(Aufruf& aufruf) {
   if (!aufruf.argumente.empty()) return FalscherAufruf(aufruf, SpaltenwahlBefehl, "takes no arguments");
-  return PositionenBearbeiten(
+  return StellungenBearbeiten(
       aufruf, [&](const Stellung&, long) { aufruf.aus << aufruf.sitzung.gegner.BesteSpalte() << '\n'; });
 }
 

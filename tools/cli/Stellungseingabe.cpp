@@ -1,4 +1,4 @@
-#include "Positionen.h"
+#include "Stellungseingabe.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 #include <system_error>
+
+#include "Text.h"
 
 namespace qw::cli {
 
@@ -37,27 +39,15 @@ Gelesen ZeileHolen(std::istream& ein, std::string& zeile, std::string& grund) {
     }
   } catch (const std::system_error& fehler) {  // std::ios_base::failure: the read failed
     const std::error_category& art = fehler.code().category();
-    grund = art == std::system_category() || art == std::generic_category() ? fehler.code().message() : fehler.what();
+    grund = art == std::system_category() || art == std::generic_category() ? fehler.code().message()
+                                                                            : fehler.what();
     return Gelesen::Fehler;
   }
 }
 
 }  // namespace
 
-std::string Lesbar(std::string_view text) {
-  std::string lesbar;
-  for (const char zeichen : text) {
-    const auto code = static_cast<unsigned char>(zeichen);
-    if (code >= 0x20 && code < 0x7F) {
-      lesbar.push_back(zeichen);
-    } else {
-      lesbar += "<byte " + std::to_string(code) + ">";
-    }
-  }
-  return lesbar;
-}
-
-int PositionenBearbeiten(Aufruf& aufruf,
+int StellungenBearbeiten(Aufruf& aufruf,
                          const std::function<void(const Stellung&, long zeilennummer)>& bearbeiten) {
   std::string zeile;
   std::string grund;
