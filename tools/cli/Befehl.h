@@ -35,8 +35,11 @@ inline constexpr int StatusOk = 0;
 // Exit status when standard input cannot be read or standard output written.
 inline constexpr int StatusEinAusgabe = 1;
 
-// Writes "error: ..." and the subcommand's usage line to the error stream;
-// returns StatusFalsch.
+// The subcommand's help: its usage line, then `hilfe`.
+void BefehlHilfe(std::ostream& aus, const Befehl& befehl);
+
+// Writes "quarzwiesel-cli NAME: meldung" and the subcommand's usage line to
+// the error stream; returns StatusFalsch.
 int FalscherAufruf(Aufruf& aufruf, const Befehl& befehl, std::string_view meldung);
 
 // The subcommands, each in the file of its own name; the table lives in

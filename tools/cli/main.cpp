@@ -44,21 +44,7 @@ bool IstHilfe(std::string_view argument) {
   return argument == "--help" || argument == "-h";
 }
 
-void BefehlHilfe(std::ostream& aus, const Befehl& befehl) {
-  aus << "usage: quarzwiesel-cli " << befehl.name;
-  if (!befehl.argumente.empty()) aus << ' ' << befehl.argumente;
-  aus << "\n\n" << befehl.hilfe;
-}
-
 }  // namespace
-
-int FalscherAufruf(Aufruf& aufruf, const Befehl& befehl, std::string_view meldung) {
-  aufruf.fehler << "quarzwiesel-cli " << befehl.name << ": " << meldung << '\n'
-                << "usage: quarzwiesel-cli " << befehl.name;
-  if (!befehl.argumente.empty()) aufruf.fehler << ' ' << befehl.argumente;
-  aufruf.fehler << "\n(see quarzwiesel-cli " << befehl.name << " --help)\n";
-  return StatusFalsch;
-}
 
 int Hauptprogramm(int argc, char** argv) {
   std::vector<std::string_view> argumente(argv + 1, argv + argc);
