@@ -19,14 +19,11 @@ expect_status() {
   [ "$got" -eq "$want" ] || fail "'$*' exited with $got, expected $want; stderr: $(cat "$out/stderr")"
 }
 
-# Input that cannot be read, and output that cannot be written, end with a
-# message and status 1, never as success.
+# Input that cannot be read ends with a message and status 1, never as
+# success (output that cannot be written: write_errors.sh).
 got=0; "$CLI" bestmove </ >/dev/null 2>"$out/stderr" || got=$?
 [ "$got" -eq 1 ] && grep -q "standard input cannot be read" "$out/stderr" ||
   fail "bestmove reading a folder exited with $got: $(cat "$out/stderr")"
-got=0; "$CLI" selfplay 3 >/dev/full 2>"$out/stderr" || got=$?
-[ "$got" -eq 1 ] && grep -q "standard output cannot be written" "$out/stderr" ||
-  fail "selfplay writing to /dev/full exited with $got: $(cat "$out/stderr")"
 
 # An endless line is refused after a few hundred bytes instead of being kept
 # whole (the timeout only stops a broken tool that reads on for ever).

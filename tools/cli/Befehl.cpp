@@ -1,5 +1,7 @@
 #include "Befehl.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 namespace qw::cli {
@@ -14,6 +16,24 @@ void Benutzungszeile(std::ostream& aus, const Befehl& befehl) {
 }
 
 }  // namespace
+
+bool Ausgegeben(Aufruf& aufruf) {
+  if (aufruf.ausgabeVerloren) return false;
+  if (aufruf.aus) {
+    errno = 0;
+    aufruf.aus.flush();
+    if (aufruf.aus) return true;
+  }
+  // A stream that failed before this flush (a long answer, or a message on the
+  // error stream, which hands the output on first) failed in the write that
+  // last set errno: nothing the tool does in between sets it.
+  const int grund = errno;
+  aufruf.ausgabeVerloren = true;
+  aufruf.fehler << "quarzwiesel-cli: standard output cannot be written";
+  if (grund != 0) aufruf.fehler << ": " << std::strerror(grund);
+  aufruf.fehler << '\n';
+  return false;
+}
 
 void BefehlHilfe(std::ostream& aus, const Befehl& befehl) {
   Benutzungszeile(aus, befehl);

@@ -54,6 +54,7 @@ int Dateiansicht(Aufruf& aufruf) {
       continue;
     }
     aufruf.aus << ZeileSchreiben(ergebnis.stellung->Spielfeld, ergebnis.stellung->SpielerAmZug) << '\n';
+    if (!Ausgegeben(aufruf)) return StatusEinAusgabe;
   }
   return status;
 }

@@ -39,6 +39,7 @@ int Selbstspiel(Aufruf& aufruf) {
       ausgang = brett.Spielausgang();
     }
     aufruf.aus << zuege << ' ' << static_cast<int>(ausgang) << '\n';
+    if (!Ausgegeben(aufruf)) return StatusEinAusgabe;
     // The side that did not make the last move begins the next game.
     brett.SpielfeldLeeren();
   }

@@ -57,7 +57,6 @@ int StellungenBearbeiten(Aufruf& aufruf,
     if (gelesen == Gelesen::Ende) return StatusOk;
     ++nummer;
     if (gelesen == Gelesen::Fehler) {
-      aufruf.aus.flush();
       aufruf.fehler << "quarzwiesel-cli: standard input cannot be read: " << grund << '\n';
       return StatusEinAusgabe;
     }
@@ -69,13 +68,13 @@ int StellungenBearbeiten(Aufruf& aufruf,
     if (fehler.empty()) fehler = ZeileLesen(zeile, stellung);
     if (fehler.empty()) fehler = StellungPruefen(stellung);
     if (!fehler.empty()) {
-      aufruf.aus.flush();
       // Bytes of the input that show nothing readable are named by their code.
       aufruf.fehler << "quarzwiesel-cli: line " << nummer << ": " << Lesbar(fehler) << '\n';
       return StatusFalsch;
     }
     StellungUebernehmen(aufruf.sitzung.brett, stellung);
     bearbeiten(stellung, nummer);
+    if (!Ausgegeben(aufruf)) return StatusEinAusgabe;
   }
 }
 

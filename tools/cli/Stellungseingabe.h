@@ -13,7 +13,8 @@ namespace qw::cli {
 // not be asked (a gap, a full board), is refused with its number on the error
 // stream and ends the run with StatusFalsch; lines before it have been handled.
 // A line is kept only up to a few hundred characters: a longer one is refused.
-// Input that cannot be read ends the run with its reason and StatusEinAusgabe.
+// Input that cannot be read ends the run with its reason and StatusEinAusgabe,
+// and so does output that cannot be written, checked after every line.
 int StellungenBearbeiten(Aufruf& aufruf,
                          const std::function<void(const Stellung&, long zeilennummer)>& bearbeiten);
 
