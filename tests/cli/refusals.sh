@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # quarzwiesel-cli refuses bad calls and bad positions with status 2 and says
 # why; lines before a bad one are answered.
-# Usage: refusals.sh CLI
+# Usage: refusals.sh CLI VERSION
 set -euo pipefail
 CLI="$1"
+VERSION="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
@@ -75,10 +76,15 @@ expect_status 0 "" --help
 for command in selfplay bestmove explain; do
   grep -q "^  $command" "$out/stdout" || fail "--help does not list $command"
 done
+grep -q "^ *quarzwiesel-cli --version$" "$out/stdout" || fail "--help does not mention --version"
 for command in selfplay bestmove explain; do
   expect_status 0 "" "$command" --help
   grep -q "^usage: quarzwiesel-cli $command" "$out/stdout" || fail "$command --help shows no usage"
 done
+
+# The version of the build it came from, to standard output, status 0.
+expect_status 0 "" --version
+[ "$(cat "$out/stdout")" = "quarzwiesel-cli $VERSION" ] || fail "--version printed: $(cat "$out/stdout")"
 
 # Empty input and zero games are fine and print nothing.
 expect_status 0 "" bestmove

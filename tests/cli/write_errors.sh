@@ -36,6 +36,7 @@ explain|endless|explain stops on endless input
 show $dir/gut.txt $dir/fehlt.txt|empty|show stops before the next file, so says nothing of the missing one
 --help|empty|the tool's help
 selfplay --help|empty|a command's help
+--version|empty|the version
 TABLE
 
 echo "write errors: ok"

@@ -12,6 +12,9 @@ namespace qw::cli {
 
 namespace {
 
+// The project's version, from the build.
+constexpr std::string_view Version = QW_VERSION;
+
 // Every subcommand is one file and one row here.
 const Befehl* const Befehle[] = {
     &SelbstspielBefehl,
@@ -23,6 +26,7 @@ const Befehl* const Befehle[] = {
 void Benutzung(std::ostream& aus) {
   aus << "usage: quarzwiesel-cli <command> [arguments]\n"
          "       quarzwiesel-cli <command> --help\n"
+         "       quarzwiesel-cli --version\n"
          "\n"
          "The computer opponent of Quarzwiesel (Vier gewinnt) without a window.\n"
          "\n"
@@ -52,6 +56,10 @@ int Ausfuehren(Aufruf& aufruf) {
   }
   if (IstHilfe(argumente[0])) {
     Benutzung(aufruf.aus);
+    return StatusOk;
+  }
+  if (argumente[0] == "--version") {
+    aufruf.aus << "quarzwiesel-cli " << Version << '\n';
     return StatusOk;
   }
   for (const Befehl* befehl : Befehle) {
