@@ -1,21 +1,23 @@
+// bestmove: the column the opponent plays, for each position on the input.
+
 #include <ostream>
 
 #include "Befehl.h"
-#include "Positionen.h"
+#include "Stellungseingabe.h"
 
 namespace qw::cli {
 
 namespace {
 
-int Bestmove(Aufruf& aufruf) {
-  if (!aufruf.argumente.empty()) return FalscherAufruf(aufruf, BestmoveBefehl, "takes no arguments");
-  return PositionenBearbeiten(
+int Spaltenwahl(Aufruf& aufruf) {
+  if (!aufruf.argumente.empty()) return FalscherAufruf(aufruf, SpaltenwahlBefehl, "takes no arguments");
+  return StellungenBearbeiten(
       aufruf, [&](const Stellung&, long) { aufruf.aus << aufruf.sitzung.gegner.BesteSpalte() << '\n'; });
 }
 
 }  // namespace
 
-const Befehl BestmoveBefehl{
+const Befehl SpaltenwahlBefehl{
     "bestmove",
     "",
     "the opponent's column for each position on standard input",
@@ -35,7 +37,7 @@ const Befehl BestmoveBefehl{
     "A line of another shape, a piece above an empty cell or a full board is\n"
     "refused with its line number on standard error; no move is printed for it\n"
     "and the tool ends with status 2.\n",
-    Bestmove,
+    Spaltenwahl,
 };
 
 }  // namespace qw::cli

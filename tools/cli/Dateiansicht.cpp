@@ -1,3 +1,5 @@
+// show: position files as the game reads them, one position line each.
+
 #include <cerrno>
 #include <filesystem>
 #include <istream>
@@ -6,8 +8,8 @@
 #include <system_error>
 
 #include "Befehl.h"
-#include "Positionen.h"
 #include "Stellungszeile.h"
+#include "Text.h"
 #include "platform/os/Files.h"
 #include "positionfile/Stellungsdatei.h"
 
@@ -31,8 +33,8 @@ std::string WarumNicht(const std::string& pfad, int oeffnenFehler) {
 
 // Reads each file with the game's own reader and says what "Laden" would make
 // of it: the position as one line, or the game's message on standard error.
-int Show(Aufruf& aufruf) {
-  if (aufruf.argumente.empty()) return FalscherAufruf(aufruf, ShowBefehl, "no file given");
+int Dateiansicht(Aufruf& aufruf) {
+  if (aufruf.argumente.empty()) return FalscherAufruf(aufruf, DateiansichtBefehl, "no file given");
   int status = StatusOk;
   for (std::string_view argument : aufruf.argumente) {
     const std::string pfad(argument);
@@ -52,13 +54,14 @@ int Show(Aufruf& aufruf) {
       continue;
     }
     aufruf.aus << ZeileSchreiben(ergebnis.stellung->Spielfeld, ergebnis.stellung->SpielerAmZug) << '\n';
+    if (!Ausgegeben(aufruf)) return StatusEinAusgabe;
   }
   return status;
 }
 
 }  // namespace
 
-const Befehl ShowBefehl{
+const Befehl DateiansichtBefehl{
     "show",
     "FILE...",
     "a position file as the game reads it, as one position line",
@@ -70,7 +73,7 @@ const Befehl ShowBefehl{
     "then 2.\n"
     "\n"
     "Use it to check a position file edited by hand before loading it.\n",
-    Show,
+    Dateiansicht,
 };
 
 }  // namespace qw::cli

@@ -1,4 +1,4 @@
-#include "Positionen.h"
+#include "Stellungseingabe.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 #include <system_error>
+
+#include "Text.h"
 
 namespace qw::cli {
 
@@ -37,27 +39,15 @@ Gelesen ZeileHolen(std::istream& ein, std::string& zeile, std::string& grund) {
     }
   } catch (const std::system_error& fehler) {  // std::ios_base::failure: the read failed
     const std::error_category& art = fehler.code().category();
-    grund = art == std::system_category() || art == std::generic_category() ? fehler.code().message() : fehler.what();
+    grund = art == std::system_category() || art == std::generic_category() ? fehler.code().message()
+                                                                            : fehler.what();
     return Gelesen::Fehler;
   }
 }
 
 }  // namespace
 
-std::string Lesbar(std::string_view text) {
-  std::string lesbar;
-  for (const char zeichen : text) {
-    const auto code = static_cast<unsigned char>(zeichen);
-    if (code >= 0x20 && code < 0x7F) {
-      lesbar.push_back(zeichen);
-    } else {
-      lesbar += "<byte " + std::to_string(code) + ">";
-    }
-  }
-  return lesbar;
-}
-
-int PositionenBearbeiten(Aufruf& aufruf,
+int StellungenBearbeiten(Aufruf& aufruf,
                          const std::function<void(const Stellung&, long zeilennummer)>& bearbeiten) {
   std::string zeile;
   std::string grund;
@@ -67,7 +57,6 @@ int PositionenBearbeiten(Aufruf& aufruf,
     if (gelesen == Gelesen::Ende) return StatusOk;
     ++nummer;
     if (gelesen == Gelesen::Fehler) {
-      aufruf.aus.flush();
       aufruf.fehler << "quarzwiesel-cli: standard input cannot be read: " << grund << '\n';
       return StatusEinAusgabe;
     }
@@ -79,13 +68,13 @@ int PositionenBearbeiten(Aufruf& aufruf,
     if (fehler.empty()) fehler = ZeileLesen(zeile, stellung);
     if (fehler.empty()) fehler = StellungPruefen(stellung);
     if (!fehler.empty()) {
-      aufruf.aus.flush();
       // Bytes of the input that show nothing readable are named by their code.
       aufruf.fehler << "quarzwiesel-cli: line " << nummer << ": " << Lesbar(fehler) << '\n';
       return StatusFalsch;
     }
     StellungUebernehmen(aufruf.sitzung.brett, stellung);
     bearbeiten(stellung, nummer);
+    if (!Ausgegeben(aufruf)) return StatusEinAusgabe;
   }
 }
 

@@ -1,3 +1,5 @@
+// selfplay: games of the opponent against itself, one line each.
+
 #include <charconv>
 #include <ostream>
 #include <string>
@@ -9,8 +11,8 @@ namespace qw::cli {
 
 namespace {
 
-int Selfplay(Aufruf& aufruf) {
-  const Befehl& befehl = SelfplayBefehl;
+int Selbstspiel(Aufruf& aufruf) {
+  const Befehl& befehl = SelbstspielBefehl;
   if (aufruf.argumente.size() != 1) return FalscherAufruf(aufruf, befehl, "expected exactly one argument, N");
   const std::string_view text = aufruf.argumente[0];
   long spiele = 0;
@@ -37,6 +39,7 @@ int Selfplay(Aufruf& aufruf) {
       ausgang = brett.Spielausgang();
     }
     aufruf.aus << zuege << ' ' << static_cast<int>(ausgang) << '\n';
+    if (!Ausgegeben(aufruf)) return StatusEinAusgabe;
     // The side that did not make the last move begins the next game.
     brett.SpielfeldLeeren();
   }
@@ -45,7 +48,7 @@ int Selfplay(Aufruf& aufruf) {
 
 }  // namespace
 
-const Befehl SelfplayBefehl{
+const Befehl SelbstspielBefehl{
     "selfplay",
     "N",
     "play N games of the opponent against itself",
@@ -56,7 +59,7 @@ const Befehl SelfplayBefehl{
     "\n"
     "Prints one line per game: the columns played (0-6) as digits, a space, and\n"
     "the result: 1 red won, 2 yellow won, 3 draw.\n",
-    Selfplay,
+    Selbstspiel,
 };
 
 }  // namespace qw::cli

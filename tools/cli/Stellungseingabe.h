@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <string_view>
 
 #include "Befehl.h"
 #include "Stellungszeile.h"
@@ -15,13 +13,9 @@ namespace qw::cli {
 // not be asked (a gap, a full board), is refused with its number on the error
 // stream and ends the run with StatusFalsch; lines before it have been handled.
 // A line is kept only up to a few hundred characters: a longer one is refused.
-// Input that cannot be read ends the run with its reason and StatusEinAusgabe.
-int PositionenBearbeiten(Aufruf& aufruf,
+// Input that cannot be read ends the run with its reason and StatusEinAusgabe,
+// and so does output that cannot be written, checked after every line.
+int StellungenBearbeiten(Aufruf& aufruf,
                          const std::function<void(const Stellung&, long zeilennummer)>& bearbeiten);
-
-// The text with every byte outside printable ASCII named by its code
-// ("<byte 27>"), so that input echoed in a message cannot reach the terminal
-// as a control sequence.
-std::string Lesbar(std::string_view text);
 
 }  // namespace qw::cli
