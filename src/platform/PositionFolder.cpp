@@ -44,7 +44,10 @@ std::error_code CopyExamples(const fs::path& from, const fs::path& to) {
 
 // The private name a fill uses beside `folder`, before the random number.
 std::string FillPrefix(const fs::path& folder) {
-  return "." + AsText(folder.filename()) + ".neu-";
+  std::string prefix = ".";
+  prefix += AsText(folder.filename());
+  prefix += ".neu-";
+  return prefix;
 }
 
 // A game killed while it filled the folder leaves its private folder behind.
