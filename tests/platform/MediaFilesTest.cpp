@@ -1,14 +1,21 @@
 #include "platform/sdl/MediaFiles.h"
 
-#include "platform/sdl/Decoders.h"
-
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace qw {
 namespace {
+
+const std::string NoPicture = "Die Datei ist kein lesbares PNG- oder JPEG-Bild.";
+const std::string NoSound = "Die Datei ist kein lesbarer Ogg-Vorbis-Klang.";
+
+std::vector<unsigned char> Media(const std::string& file) {
+  return ReadMediaFile(QW_MEDIA_DIR "/" + file).bytes;
+}
 
 TEST(MediaFiles, PicturesDecodeWithTheirSizeAndAlphaWhereTheFileHasIt) {
   struct Case {
@@ -22,40 +29,56 @@ TEST(MediaFiles, PicturesDecodeWithTheirSizeAndAlphaWhereTheFileHasIt) {
   };
   for (const Case& c : cases) {
     const DecodedPicture picture = DecodePictureFile(std::string(QW_MEDIA_DIR "/") + c.file);
-    ASSERT_TRUE(picture.pixels) << c.file;
+    ASSERT_TRUE(picture.pixels) << c.file << ": " << picture.failure;
+    EXPECT_EQ(picture.failure, "") << c.file;
     EXPECT_EQ(picture.width, c.width) << c.file;
     EXPECT_EQ(picture.height, c.height) << c.file;
     EXPECT_EQ(picture.channels, c.channels) << c.file;
   }
 }
 
-TEST(MediaFiles, AMissingFileOrAnotherKindOfFileGivesNoPixels) {
-  // "": the media folder itself, which a stream opens like a file.
-  for (const char* file : {"/Fehlt.png", "/Siegklang.ogg", ""}) {
-    EXPECT_FALSE(DecodePictureFile(std::string(QW_MEDIA_DIR) + file).pixels) << file;
+// What is not a media file at all, before any decoding.
+TEST(MediaFiles, AFileThatCannotBeReadIsRefusedWithTheReason) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "qw-media-files";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "leer.png").close();
+  // Sparse: it takes no room on the disk, and it is refused before it is read.
+  std::ofstream(folder / "riesig.png").close();
+  std::filesystem::resize_file(folder / "riesig.png", MaxMediaFileBytes + 1);
+
+  const struct {
+    std::string path;
+    std::string failure;
+  } cases[] = {
+      {QW_MEDIA_DIR "/Fehlt.png", "Die Datei fehlt."},
+      {QW_MEDIA_DIR, "Die Datei fehlt."},  // a folder, which a stream opens like a file
+      {(folder / "leer.png").string(), "Die Datei ist leer."},
+      {(folder / "riesig.png").string(), "Die Datei ist groesser als 16 MB."},
+      {QW_MEDIA_DIR "/Siegklang.ogg", NoPicture},
+  };
+  for (const auto& c : cases) {
+    const DecodedPicture picture = DecodePictureFile(c.path);
+    EXPECT_FALSE(picture.pixels) << c.path;
+    EXPECT_EQ(picture.failure, c.failure) << c.path;
   }
-  EXPECT_TRUE(ReadWholeFile(QW_MEDIA_DIR "/Fehlt.png").empty());
+  EXPECT_TRUE(ReadMediaFile(QW_MEDIA_DIR "/Fehlt.png").bytes.empty());
+  std::filesystem::remove_all(folder);
 }
 
-// The check at loading reads a sound's headers only (a file cut after them
-// still plays what it has); what it refuses would not decode at all.
-TEST(MediaFiles, OnlyAWholeOggVorbisStreamIsAReadableSound) {
-  const std::vector<unsigned char> sound = ReadWholeFile(QW_MEDIA_DIR "/Siegklang.ogg");
+TEST(MediaFiles, OnlyAWholeOggVorbisStreamIsASound) {
+  const std::vector<unsigned char> sound = Media("Siegklang.ogg");
   ASSERT_GT(sound.size(), 4000u);
-  const std::vector<unsigned char> picture = ReadWholeFile(QW_MEDIA_DIR "/Stein.jpg");
   const struct {
     const char* what;
     std::vector<unsigned char> bytes;
-    bool readable;
   } cases[] = {
-      {"the victory sound", sound, true},
-      {"its first 100 bytes", {sound.begin(), sound.begin() + 100}, false},
-      {"a picture", picture, false},
-      {"nothing", {}, false},
+      {"its first 100 bytes", {sound.begin(), sound.begin() + 100}},
+      {"a picture", Media("Stein.jpg")},
+      {"nothing", {}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(VorbisReadable(c.bytes.data(), static_cast<int>(c.bytes.size())) != 0, c.readable) << c.what;
-  }
+  EXPECT_EQ(CheckSound(sound), "");
+  for (const auto& c : cases) EXPECT_EQ(CheckSound(c.bytes), NoSound) << c.what;
 }
 
 }  // namespace

@@ -74,10 +74,10 @@ class SdlPlatform : public Platform {
   std::int64_t Milliseconds() override;
   void Delay(int milliseconds) override;
 
-  Image LoadPicture(const std::string& path) override;
-  Image LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
-                         int count) override;
-  Sound LoadSound(const std::string& path) override;
+  Loaded<Image> LoadPicture(const std::string& path) override;
+  Loaded<Image> LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
+                                 int count) override;
+  Loaded<Sound> LoadSound(const std::string& path) override;
   void StartSound(Sound sound) override;
 
   void ShowMessage(const std::string& text) override;
@@ -111,7 +111,7 @@ class SdlPlatform : public Platform {
   void UpdateInput();
   void Handle(const SDL_Event& event);
   // SdlMedia.cpp
-  Image AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count);
+  Loaded<Image> AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count);
   // SdlDialogs.cpp
   std::uint64_t WindowId();
   ZenityResult RunDialog(const std::vector<std::string>& arguments);

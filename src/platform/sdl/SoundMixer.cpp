@@ -27,11 +27,10 @@ SoundMixer::~SoundMixer() {
 }
 
 int SoundMixer::Load(std::vector<unsigned char> file) {
-  if (file.empty() || !VorbisReadable(file.data(), static_cast<int>(file.size()))) return -1;
   Clip clip;
   clip.file = std::move(file);
   // Once the device is open, a sound is decoded as it comes.
-  if (device_ != 0 && !Decode(clip)) return -1;
+  if (device_ != 0) Decode(clip);
   clips_.push_back(std::move(clip));
   return static_cast<int>(clips_.size()) - 1;
 }
