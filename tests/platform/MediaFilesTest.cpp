@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@ namespace qw {
 namespace {
 
 const std::string NoPicture = "Die Datei ist kein lesbares PNG- oder JPEG-Bild.";
+const std::string PictureTooLarge = "Das Bild ist groesser als 2048 x 2048 Pixel.";
 const std::string NoSound = "Die Datei ist kein lesbarer Ogg-Vorbis-Klang.";
 
 std::vector<unsigned char> Media(const std::string& file) {
@@ -79,6 +83,43 @@ TEST(MediaFiles, OnlyAWholeOggVorbisStreamIsASound) {
   };
   EXPECT_EQ(CheckSound(sound), "");
   for (const auto& c : cases) EXPECT_EQ(CheckSound(c.bytes), NoSound) << c.what;
+}
+
+// Damaged and hostile files (data/broken, made by make_broken.py), each
+// through the functions the game decodes with: each of them once took the
+// game seconds and hundreds of megabytes, or showed a broken picture. Each is
+// refused for its reason, quickly.
+TEST(MediaFiles, BrokenFilesAreRefusedQuicklyWithTheirReason) {
+  const std::map<std::string, std::string> broken = {
+      {"jpeg-190-scans.jpg", NoPicture},
+      {"jpeg-cut-in-scan.jpg", NoPicture},
+      {"jpeg-huge-cut-after-scan-header.jpg", PictureTooLarge},
+      {"png-8192-square.png", PictureTooLarge},
+      {"png-chunk-length.png", NoPicture},
+      {"png-cut-in-data.png", NoPicture},
+      {"png-huge-header.png", PictureTooLarge},
+  };
+  const std::filesystem::path folder = QW_BROKEN_DIR;
+  std::set<std::string> seen;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() == ".py") continue;
+    seen.insert(name);
+    const auto expected = broken.find(name);
+    if (expected == broken.end()) {
+      ADD_FAILURE() << name << " is in " << folder << " but not in the table";
+      continue;
+    }
+    const std::vector<unsigned char> file = ReadMediaFile(entry.path().string()).bytes;
+    ASSERT_FALSE(file.empty()) << name;
+    const auto start = std::chrono::steady_clock::now();
+    const DecodedPicture picture = DecodePictureBytes(file);
+    EXPECT_FALSE(picture.pixels) << name;
+    EXPECT_EQ(picture.failure, expected->second) << name;
+    // Milliseconds, in fact; the bound leaves room for a busy machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << name;
+  }
+  for (const auto& [name, failure] : broken) EXPECT_TRUE(seen.count(name)) << name << " is missing";
 }
 
 }  // namespace

@@ -8,11 +8,19 @@
 extern "C" {
 #endif
 
+enum PictureVerdict {
+  PictureDecoded,
+  PictureUnreadable,  // no PNG or JPEG, or damaged: cut off, corrupt, or more than libjpeg fills in
+  PictureTooLarge,    // wider or higher than the caller takes, as its header says
+};
+
 // A PNG or JPEG picture as 8-bit RGB or RGBA pixels, row by row with no gap
-// between rows, or NULL when the bytes are no picture this decodes. Four
-// channels when the picture has an alpha channel (a grey one is widened to
-// RGB or RGBA). The pixels are released with FreePixels.
-unsigned char* DecodePicture(const unsigned char* data, int size, int* width, int* height, int* channels);
+// between rows. Four channels when the picture has an alpha channel (a grey
+// one is widened to RGB or RGBA). A picture wider or higher than maxSide is
+// refused from its header, before a pixel is decoded. The pixels, set only
+// for PictureDecoded, are released with FreePixels.
+enum PictureVerdict DecodePicture(const unsigned char* data, int size, int maxSide, unsigned char** pixels,
+                                  int* width, int* height, int* channels);
 void FreePixels(unsigned char* pixels);
 
 // Whether the bytes begin like an Ogg Vorbis stream whose headers can be read:

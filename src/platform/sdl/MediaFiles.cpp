@@ -13,7 +13,7 @@ namespace {
 // The decoders' C interface counts bytes in an int.
 static_assert(MaxMediaFileBytes <= INT_MAX);
 
-enum class Failure { Missing, Unreadable, Empty, FileTooLarge, NoPicture, NoSound };
+enum class Failure { Missing, Unreadable, Empty, FileTooLarge, NoPicture, PictureTooLarge, NoSound };
 
 // Why a media file cannot be used, in the words the player reads beneath
 // the file's name.
@@ -29,6 +29,9 @@ std::string Sentence(Failure failure) {
       return "Die Datei ist groesser als " + std::to_string(MaxMediaFileBytes >> 20) + " MB.";
     case Failure::NoPicture:
       return "Die Datei ist kein lesbares PNG- oder JPEG-Bild.";
+    case Failure::PictureTooLarge:
+      return "Das Bild ist groesser als " + std::to_string(MaxPictureSide) + " x " +
+             std::to_string(MaxPictureSide) + " Pixel.";
     case Failure::NoSound:
       return "Die Datei ist kein lesbarer Ogg-Vorbis-Klang.";
   }
@@ -74,9 +77,12 @@ DecodedPicture DecodePictureBytes(const std::vector<unsigned char>& file) {
     picture.failure = Sentence(Failure::FileTooLarge);
     return picture;
   }
-  picture.pixels.reset(
-      DecodePicture(file.data(), Size(file), &picture.width, &picture.height, &picture.channels));
-  if (!picture.pixels) picture.failure = Sentence(Failure::NoPicture);
+  unsigned char* pixels = nullptr;
+  const PictureVerdict verdict = DecodePicture(file.data(), Size(file), MaxPictureSide, &pixels,
+                                               &picture.width, &picture.height, &picture.channels);
+  picture.pixels.reset(pixels);
+  if (verdict == PictureTooLarge) picture.failure = Sentence(Failure::PictureTooLarge);
+  if (verdict == PictureUnreadable) picture.failure = Sentence(Failure::NoPicture);
   return picture;
 }
 

@@ -13,6 +13,9 @@ namespace qw {
 
 // A larger file is refused before it is read: the game's are under 100 kB.
 inline constexpr std::uintmax_t MaxMediaFileBytes = 16 << 20;
+// Wider or higher pictures are refused from their header, before their
+// pixels cost memory: the game's are at most 504 x 396.
+inline constexpr int MaxPictureSide = 2048;
 
 // The whole file, or no bytes and the reason.
 struct MediaFile {
