@@ -16,6 +16,7 @@ namespace {
 const std::string NoPicture = "Die Datei ist kein lesbares PNG- oder JPEG-Bild.";
 const std::string PictureTooLarge = "Das Bild ist groesser als 2048 x 2048 Pixel.";
 const std::string NoSound = "Die Datei ist kein lesbarer Ogg-Vorbis-Klang.";
+const std::string SoundTooLong = "Der Klang ist laenger als eine Minute.";
 
 std::vector<unsigned char> Media(const std::string& file) {
   return ReadMediaFile(QW_MEDIA_DIR "/" + file).bytes;
@@ -39,6 +40,34 @@ TEST(MediaFiles, PicturesDecodeWithTheirSizeAndAlphaWhereTheFileHasIt) {
     EXPECT_EQ(picture.height, c.height) << c.file;
     EXPECT_EQ(picture.channels, c.channels) << c.file;
   }
+}
+
+TEST(MediaFiles, SoundsPassTheCheckAndDecodeToTheLengthTheirLastPageGives) {
+  struct Case {
+    const char* file;
+    int frames;
+  };
+  for (const Case& c : {Case{"Einwurfklang.ogg", 14112}, Case{"Siegklang.ogg", 55125}}) {
+    const std::vector<unsigned char> file = Media(c.file);
+    EXPECT_EQ(CheckSound(file), "") << c.file;
+    const DecodedSound sound = DecodeSound(file);
+    ASSERT_TRUE(sound.samples) << c.file << ": " << sound.failure;
+    EXPECT_EQ(sound.frames, c.frames) << c.file;
+    EXPECT_EQ(sound.channels, 1) << c.file;
+    EXPECT_EQ(sound.rate, 44100) << c.file;
+  }
+}
+
+// The decoder would go on through every packet there is; the stream ends
+// where its last page says, here before the packets of the page before it.
+TEST(MediaFiles, ASoundEndsWhereItsLastPageSays) {
+  std::vector<unsigned char> klang = Media("Einwurfklang.ogg");
+  ASSERT_EQ(klang.size(), 8806u);
+  const unsigned char thousand[8] = {0xe8, 0x03};
+  std::copy(std::begin(thousand), std::end(thousand), klang.begin() + 8218 + 6);  // the last page's position
+  const DecodedSound sound = DecodeSound(klang);
+  EXPECT_EQ(sound.failure, "");
+  EXPECT_EQ(sound.frames, 1000);
 }
 
 // What is not a media file at all, before any decoding.
@@ -78,22 +107,35 @@ TEST(MediaFiles, OnlyAWholeOggVorbisStreamIsASound) {
     std::vector<unsigned char> bytes;
   } cases[] = {
       {"its first 100 bytes", {sound.begin(), sound.begin() + 100}},
+      {"all but its last byte", {sound.begin(), sound.end() - 1}},
       {"a picture", Media("Stein.jpg")},
       {"nothing", {}},
   };
-  EXPECT_EQ(CheckSound(sound), "");
-  for (const auto& c : cases) EXPECT_EQ(CheckSound(c.bytes), NoSound) << c.what;
+  for (const auto& c : cases) {
+    EXPECT_EQ(CheckSound(c.bytes), NoSound) << c.what;
+    EXPECT_EQ(DecodeSound(c.bytes).failure, NoSound) << c.what;
+  }
 }
 
 // Damaged and hostile files (data/broken, made by make_broken.py), each
 // through the functions the game decodes with: each of them once took the
-// game seconds and hundreds of megabytes, or showed a broken picture. Each is
+// game seconds and gigabytes, crashed it, or showed a broken picture. Each is
 // refused for its reason, quickly.
 TEST(MediaFiles, BrokenFilesAreRefusedQuicklyWithTheirReason) {
   const std::map<std::string, std::string> broken = {
       {"jpeg-190-scans.jpg", NoPicture},
       {"jpeg-cut-in-scan.jpg", NoPicture},
       {"jpeg-huge-cut-after-scan-header.jpg", PictureTooLarge},
+      {"ogg-codebook-lattice-40-dimensions.ogg", NoSound},
+      {"ogg-codebook-too-many-values.ogg", NoSound},
+      {"ogg-codebooks-of-16-million-entries.ogg", NoSound},
+      {"ogg-comment-count.ogg", NoSound},
+      {"ogg-comment-length.ogg", NoSound},
+      {"ogg-identification-only.ogg", NoSound},
+      {"ogg-longer-than-a-minute.ogg", SoundTooLong},
+      {"ogg-nine-channels.ogg", NoSound},
+      {"ogg-vendor-length-2gb.ogg", NoSound},
+      {"ogg-vendor-length.ogg", NoSound},
       {"png-8192-square.png", PictureTooLarge},
       {"png-chunk-length.png", NoPicture},
       {"png-cut-in-data.png", NoPicture},
@@ -113,9 +155,16 @@ TEST(MediaFiles, BrokenFilesAreRefusedQuicklyWithTheirReason) {
     const std::vector<unsigned char> file = ReadMediaFile(entry.path().string()).bytes;
     ASSERT_FALSE(file.empty()) << name;
     const auto start = std::chrono::steady_clock::now();
-    const DecodedPicture picture = DecodePictureBytes(file);
-    EXPECT_FALSE(picture.pixels) << name;
-    EXPECT_EQ(picture.failure, expected->second) << name;
+    if (entry.path().extension() == ".ogg") {
+      EXPECT_EQ(CheckSound(file), expected->second) << name;
+      const DecodedSound sound = DecodeSound(file);
+      EXPECT_EQ(static_cast<bool>(sound.samples), expected->second.empty()) << name;
+      EXPECT_EQ(sound.failure, expected->second) << name;
+    } else {
+      const DecodedPicture picture = DecodePictureBytes(file);
+      EXPECT_FALSE(picture.pixels) << name;
+      EXPECT_EQ(picture.failure, expected->second) << name;
+    }
     // Milliseconds, in fact; the bound leaves room for a busy machine.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << name;
   }

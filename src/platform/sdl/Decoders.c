@@ -11,6 +11,8 @@
 
 #include "platform/sdl/Decoders.h"
 
+#include <limits.h>
+#include <math.h>
 #include <setjmp.h>
 #include <stddef.h>
 #include <stdio.h>
@@ -159,16 +161,77 @@ void FreePixels(unsigned char* pixels) {
   free(pixels);
 }
 
-int VorbisReadable(const unsigned char* data, int size) {
+// Given a block of memory (VorbisMemoryBytes, Decoders.h), stb_vorbis takes
+// everything it needs from it, for its tables and while it decodes, and
+// gives up when the block is full.
+static stb_vorbis* OpenVorbis(const unsigned char* data, int size, stb_vorbis_alloc* memory) {
+  memory->alloc_buffer = malloc(VorbisMemoryBytes);
+  memory->alloc_buffer_length_in_bytes = VorbisMemoryBytes;
+  if (!memory->alloc_buffer) return NULL;
   int error = 0;
-  stb_vorbis* stream = stb_vorbis_open_memory(data, size, &error, NULL);
-  const int readable = stream != NULL;
-  if (stream) stb_vorbis_close(stream);
-  return readable;
+  stb_vorbis* stream = stb_vorbis_open_memory(data, size, &error, memory);
+  if (!stream) free(memory->alloc_buffer);
+  return stream;
 }
 
-int DecodeVorbis(const unsigned char* data, int size, int* channels, int* rate, short** samples) {
-  return stb_vorbis_decode_memory(data, size, channels, rate, samples);
+static void CloseVorbis(stb_vorbis* stream, stb_vorbis_alloc* memory) {
+  stb_vorbis_close(stream);
+  free(memory->alloc_buffer);
+}
+
+int VorbisOpens(const unsigned char* data, int size) {
+  stb_vorbis_alloc memory;
+  stb_vorbis* stream = OpenVorbis(data, size, &memory);
+  if (!stream) return 0;
+  CloseVorbis(stream, &memory);
+  return 1;
+}
+
+// stb_vorbis turns its float samples into 16 bits with a trick of float and
+// int arithmetic that overflows for the huge values a damaged stream decodes
+// to. The same rounding (to the nearest, ties to even), done plainly, with
+// what lies beyond 16 bits clipped as stb_vorbis clips it.
+static short ToSample(float value) {
+  const float scaled = value * 32768.0f;
+  if (scaled >= 32767.0f) return 32767;
+  if (scaled <= -32768.0f) return -32768;
+  if (scaled != scaled) return 0;  // not a number
+  return (short)lrintf(scaled);
+}
+
+int DecodeVorbis(const unsigned char* data, int size, int maxFrames, int* channels, int* rate,
+                 short** samples) {
+  enum { ChunkFrames = 4096 };
+  *samples = NULL;
+  stb_vorbis_alloc memory;
+  stb_vorbis* stream = maxFrames > 0 ? OpenVorbis(data, size, &memory) : NULL;
+  if (!stream) return -1;
+  const stb_vorbis_info info = stb_vorbis_get_info(stream);
+  // Room for the length the stream's last page gives, and no more: stb_vorbis
+  // would decode every packet that follows, whatever the pages say.
+  const size_t room = (size_t)maxFrames * (size_t)info.channels;
+  short* decoded = room <= INT_MAX ? malloc(room * sizeof *decoded) : NULL;
+  float* chunk = malloc((size_t)ChunkFrames * (size_t)info.channels * sizeof *chunk);
+  int frames = 0;
+  while (decoded && chunk && frames < maxFrames) {
+    const int wanted = maxFrames - frames < ChunkFrames ? maxFrames - frames : ChunkFrames;
+    const int got =
+        stb_vorbis_get_samples_float_interleaved(stream, info.channels, chunk, wanted * info.channels);
+    if (got <= 0) break;
+    short* to = decoded + (size_t)frames * (size_t)info.channels;
+    for (int i = 0; i < got * info.channels; ++i) to[i] = ToSample(chunk[i]);
+    frames += got;
+  }
+  free(chunk);
+  CloseVorbis(stream, &memory);
+  if (frames <= 0) {
+    free(decoded);
+    return -1;
+  }
+  *channels = info.channels;
+  *rate = (int)info.sample_rate;
+  *samples = decoded;
+  return frames;
 }
 
 void FreeSamples(short* samples) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/sdl/Decoders.h"
+#include "platform/sdl/VorbisHeaders.h"
 
 namespace qw {
 
@@ -12,8 +13,18 @@ namespace {
 
 // The decoders' C interface counts bytes in an int.
 static_assert(MaxMediaFileBytes <= INT_MAX);
+static_assert(MaxSoundSeconds == 60, "the player reads \"eine Minute\"");
 
-enum class Failure { Missing, Unreadable, Empty, FileTooLarge, NoPicture, PictureTooLarge, NoSound };
+enum class Failure {
+  Missing,
+  Unreadable,
+  Empty,
+  FileTooLarge,
+  NoPicture,
+  PictureTooLarge,
+  NoSound,
+  SoundTooLong
+};
 
 // Why a media file cannot be used, in the words the player reads beneath
 // the file's name.
@@ -34,12 +45,32 @@ std::string Sentence(Failure failure) {
              std::to_string(MaxPictureSide) + " Pixel.";
     case Failure::NoSound:
       return "Die Datei ist kein lesbarer Ogg-Vorbis-Klang.";
+    case Failure::SoundTooLong:
+      return "Der Klang ist laenger als eine Minute.";
   }
   return "";
 }
 
 int Size(const std::vector<unsigned char>& file) {
   return static_cast<int>(file.size());
+}
+
+// The stream's numbers, when its headers say it is a sound the game can play.
+struct CheckedStream {
+  VorbisStream stream;
+  std::string failure;
+};
+
+CheckedStream CheckHeaders(const std::vector<unsigned char>& file) {
+  if (file.size() > MaxMediaFileBytes) return {{}, Sentence(Failure::FileTooLarge)};
+  const std::optional<VorbisStream> stream = ReadVorbisHeaders(file);
+  if (!stream || stream->channels > MaxSoundChannels || stream->rate < MinSoundRate ||
+      stream->rate > MaxSoundRate || stream->frames == 0) {
+    return {{}, Sentence(Failure::NoSound)};
+  }
+  if (stream->frames > std::int64_t{MaxSoundSeconds} * stream->rate)
+    return {{}, Sentence(Failure::SoundTooLong)};
+  return {*stream, ""};
 }
 
 }  // namespace
@@ -97,9 +128,35 @@ DecodedPicture DecodePictureFile(const std::string& path) {
 }
 
 std::string CheckSound(const std::vector<unsigned char>& file) {
-  if (file.size() > MaxMediaFileBytes) return Sentence(Failure::FileTooLarge);
-  if (!VorbisReadable(file.data(), Size(file))) return Sentence(Failure::NoSound);
+  const CheckedStream checked = CheckHeaders(file);
+  if (!checked.failure.empty()) return checked.failure;
+  // Whether stb_vorbis reads the setup header, which the checks leave to it.
+  if (!VorbisOpens(file.data(), Size(file))) return Sentence(Failure::NoSound);
   return "";
+}
+
+void SamplesDeleter::operator()(short* samples) const {
+  FreeSamples(samples);
+}
+
+DecodedSound DecodeSound(const std::vector<unsigned char>& file) {
+  DecodedSound sound;
+  const CheckedStream checked = CheckHeaders(file);
+  if (!checked.failure.empty()) {
+    sound.failure = checked.failure;
+    return sound;
+  }
+  short* samples = nullptr;
+  // At most a minute, by the checks: the number fits an int.
+  const int frames = DecodeVorbis(file.data(), Size(file), static_cast<int>(checked.stream.frames),
+                                  &sound.channels, &sound.rate, &samples);
+  sound.samples.reset(samples);
+  if (frames <= 0) {
+    sound.failure = Sentence(Failure::NoSound);
+    return sound;
+  }
+  sound.frames = frames;
+  return sound;
 }
 
 }  // namespace qw

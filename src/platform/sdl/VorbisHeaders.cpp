@@ -23,9 +23,10 @@
 //       of the packet: these are the lengths a decoder believes.
 //    c. Setup: the number of codebooks less one (8 bits), then each
 //       codebook, then the decoder's other tables, which the decoder reads
-//       itself. The codebooks are read here too, because stb_vorbis works
-//       out the size of their tables in int and float arithmetic that
-//       overflows for absurd ones: see ReadCodebook.
+//       within its bounded memory (VorbisMemoryBytes, Decoders.h). The
+//       codebooks are read here too, because stb_vorbis works out the size
+//       of their tables in int and float arithmetic that overflows for
+//       absurd ones: see ReadCodebook.
 // 3. The stream's length is the granule position of the last page.
 //
 // The checksums are not checked: the checks above must stand without them.

@@ -4,8 +4,6 @@ media one folder up (committed; rerun only to change them). Each file is one
 fault a damaged or hostile media file can have; MediaFilesTest.cpp feeds them
 to the decoders, which must refuse each for its reason, quickly.
 
-The files the fuzzer found (named fuzz-*) are kept as it wrote them.
-
     /usr/bin/python3 tests/platform/data/broken/make_broken.py
 """
 
@@ -28,6 +26,91 @@ def write(name, data):
     with open(os.path.join(HERE, name), "wb") as f:
         f.write(data)
 
+
+# --- Ogg Vorbis, from ton.ogg ----------------------------------------------
+# Its first page holds the 30-byte identification header alone; the second
+# page begins with the comment header: type, "vorbis", the vendor's length
+# and text, the number of comments. The pages' checksums are left as they
+# are: the game does not read them, so the faults stand on their own.
+
+def second_page_payload(ogg):
+    segments = ogg[58 + 26]
+    return 58 + 27 + segments
+
+
+def ogg_with(offset, value):
+    ogg = read("ton.ogg")
+    struct.pack_into("<I", ogg, offset, value)
+    return ogg
+
+
+comment = second_page_payload(read("ton.ogg"))
+vendor_length = struct.unpack_from("<I", read("ton.ogg"), comment + 7)[0]
+count = comment + 7 + 4 + vendor_length
+
+# The vendor's text claims two gigabytes: a decoder that believes it reads
+# far beyond the file, or allocates the two gigabytes and fills them.
+write("ogg-vendor-length.ogg", ogg_with(comment + 7, 0x7FFFFFFF))
+write("ogg-vendor-length-2gb.ogg", ogg_with(comment + 7, 0x7FFFFFF0))
+# Four thousand million comments in a packet of a few bytes.
+write("ogg-comment-count.ogg", ogg_with(count, 0xFFFFFFFF))
+# One comment longer than the packet that holds it: the vendor's text
+# becomes a comment, whose length claims 64 kB.
+ogg = read("ton.ogg")
+struct.pack_into("<III", ogg, comment + 7, 0, 1, 0x10000)
+write("ogg-comment-length.ogg", ogg)
+# Nine channels: more than a sound of the game can have.
+ogg = read("ton.ogg")
+ogg[28 + 11] = 9
+write("ogg-nine-channels.ogg", ogg)
+# The last page says the stream ends after 61 seconds.
+ogg = read("ton.ogg")
+last = ogg.rfind(b"OggS")
+struct.pack_into("<q", ogg, last + 6, 61 * 44100)
+write("ogg-longer-than-a-minute.ogg", ogg)
+# The headers and nothing else: the first page only.
+write("ogg-identification-only.ogg", read("ton.ogg")[:58])
+
+
+
+# The setup header's codebooks, as the game checks them: a stream whose
+# setup header holds the codebooks given as bits, first bit first.
+def ogg_with_setup(bits, codebooks=1):
+    ogg = read("ton.ogg")
+    packed = bytearray((len(bits) + 7) // 8)
+    for i, bit in enumerate(bits):
+        packed[i // 8] |= bit << (i % 8)
+    setup = b"\x05vorbis" + bytes([codebooks - 1]) + bytes(packed)
+    packets = [ogg[comment : comment + 68], setup]
+    lacing = bytearray()
+    for packet in packets:
+        lacing += b"\xff" * (len(packet) // 255) + bytes([len(packet) % 255])
+    assert len(lacing) <= 255
+    header = bytearray(ogg[58 : 58 + 27])
+    header[26] = len(lacing)
+    audio = ogg.find(b"OggS", 58)
+    return ogg[:58] + header + lacing + b"".join(packets) + ogg[audio:]
+
+
+def number(value, count):
+    return [(value >> i) & 1 for i in range(count)]
+
+
+# A codebook of 65537 entries, none used, in 65535 dimensions, with a value
+# for each entry and dimension: a decoder counting them in an int overflows.
+codebook = number(0x564342, 24) + number(65535, 16) + number(65537, 24) + [0, 1] + [0] * 65537
+codebook += number(2, 4) + number(0, 32) * 2 + number(0, 4) + [0] + [0] * 64
+write("ogg-codebook-too-many-values.ogg", ogg_with_setup(codebook))
+# Eight codebooks of 16 million codes of 24 bits each, in 30 bytes: a
+# decoder that makes their tables takes gigabytes and sorts for seconds.
+codebook = number(0x564342, 24) + number(1, 16) + number(0xFFFFFF, 24) + [1] + number(23, 5)
+codebook += number(0xFFFFFF, 24) + number(0, 4)
+write("ogg-codebooks-of-16-million-entries.ogg", ogg_with_setup(codebook * 8, 8))
+# A codebook of one entry in 40 dimensions with a lattice of values: a
+# decoder raising 2 to the 40th power in an int overflows.
+codebook = number(0x564342, 24) + number(40, 16) + number(1, 24) + [0, 0] + number(0, 5)
+codebook += number(1, 4) + number(0, 32) * 2 + number(0, 4) + [0] + [0] + [0] * 64
+write("ogg-codebook-lattice-40-dimensions.ogg", ogg_with_setup(codebook))
 
 # --- PNG --------------------------------------------------------------------
 
