@@ -117,12 +117,17 @@ TEST(MediaFiles, OnlyAWholeOggVorbisStreamIsASound) {
   }
 }
 
-// Damaged and hostile files (data/broken, made by make_broken.py), each
-// through the functions the game decodes with: each of them once took the
-// game seconds and gigabytes, crashed it, or showed a broken picture. Each is
-// refused for its reason, quickly.
+// Damaged and hostile files (data/broken, made by make_broken.py or found by
+// the fuzzer, MediaFuzz.cpp), each through the functions the game decodes
+// with: each of them once took the game seconds and gigabytes, crashed it,
+// or showed a broken picture. Each is refused for its reason, quickly, but
+// for damage inside the sound itself, which plays as the clipped noise it
+// decodes to ("" below).
 TEST(MediaFiles, BrokenFilesAreRefusedQuicklyWithTheirReason) {
   const std::map<std::string, std::string> broken = {
+      {"fuzz-ogg-codebook-lattice-infinite.ogg", NoSound},
+      {"fuzz-ogg-codebook-lattice-overflow.ogg", NoSound},
+      {"fuzz-ogg-samples-beyond-16-bits.ogg", ""},
       {"jpeg-190-scans.jpg", NoPicture},
       {"jpeg-cut-in-scan.jpg", NoPicture},
       {"jpeg-huge-cut-after-scan-header.jpg", PictureTooLarge},

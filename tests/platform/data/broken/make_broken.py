@@ -4,6 +4,8 @@ media one folder up (committed; rerun only to change them). Each file is one
 fault a damaged or hostile media file can have; MediaFilesTest.cpp feeds them
 to the decoders, which must refuse each for its reason, quickly.
 
+The files the fuzzer found (named fuzz-*) are kept as it wrote them.
+
     /usr/bin/python3 tests/platform/data/broken/make_broken.py
 """
 
