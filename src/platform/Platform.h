@@ -21,8 +21,7 @@ struct Color {
 inline constexpr Color White{255, 255, 255};
 inline constexpr Color Black{0, 0, 0};
 
-// Handles to loaded media; an invalid handle means the file was missing or
-// could not be decoded.
+// Handles to loaded media; an invalid handle stands for no medium.
 struct Image {
   int id = -1;
   bool Valid() const { return id >= 0; }
@@ -45,6 +44,15 @@ struct Failure {
   std::string reason;  // empty: it worked
   explicit operator bool() const { return !reason.empty(); }
   friend bool operator==(const Failure&, const Failure&) = default;
+};
+
+// What loading a medium gave: a valid handle and no failure, or an invalid
+// handle and, in `failure`, why the file cannot be used, as a sentence for
+// the player ("Die Datei fehlt.").
+template <typename Handle>
+struct Loaded {
+  Handle handle;
+  Failure failure;
 };
 
 // Where positions are kept. When the folder could not be made ready, `path`
@@ -101,12 +109,14 @@ class Platform {
 
   // --- Media --------------------------------------------------------------
   // In an image without alpha channel pure black becomes transparent.
-  virtual Image LoadPicture(const std::string& path) = 0;
+  // A file that is missing, damaged, or larger than the game can use is
+  // refused with the reason, quickly and without taking much memory.
+  virtual Loaded<Image> LoadPicture(const std::string& path) = 0;
   // Cuts the image into cells of the given size, row by row, left to right,
   // and keeps `count` of them starting at cell `first`.
-  virtual Image LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
-                                 int count) = 0;
-  virtual Sound LoadSound(const std::string& path) = 0;
+  virtual Loaded<Image> LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
+                                         int count) = 0;
+  virtual Loaded<Sound> LoadSound(const std::string& path) = 0;
   // Plays once and returns at once; sounds may overlap. Without a sound
   // device this does nothing and the game plays on silently.
   virtual void StartSound(Sound sound) = 0;

@@ -76,10 +76,10 @@ class SdlPlatform : public Platform {
   std::int64_t Milliseconds() override;
   void Delay(int milliseconds) override;
 
-  Image LoadPicture(const std::string& path) override;
-  Image LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
-                         int count) override;
-  Sound LoadSound(const std::string& path) override;
+  Loaded<Image> LoadPicture(const std::string& path) override;
+  Loaded<Image> LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
+                                 int count) override;
+  Loaded<Sound> LoadSound(const std::string& path) override;
   void StartSound(Sound sound) override;
 
   void ShowMessage(const std::string& text) override;
@@ -113,7 +113,7 @@ class SdlPlatform : public Platform {
   void UpdateInput();
   void Handle(const SDL_Event& event);
   // SdlMedia.cpp
-  Image AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count);
+  Loaded<Image> AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count);
   // SdlDialogs.cpp
   // Runs `show` with the game window as the dialog's owner; presses of the
   // mouse made meanwhile are dropped.
