@@ -62,7 +62,9 @@ class Platform {
   // The title is also the caption of every message box.
   virtual void SetTitle(const std::string& title) = 0;
   // A fixed-size window with a close box and a back buffer that keeps its
-  // picture from one present to the next.
+  // picture from one present to the next. The game draws width x height
+  // pixels; on a scaled desktop the window shows them enlarged by a whole
+  // number, and everything else here stays in the game's own pixels.
   // Throws PlatformError (PlatformError.h) when it cannot be had.
   virtual void OpenWindow(int width, int height) = 0;
   // Images are mixed over what lies beneath by their alpha.
@@ -84,7 +86,8 @@ class Platform {
   // True once per close request; a request made while the game was busy is
   // kept until it is asked for.
   virtual bool CloseRequested() = 0;
-  // Pointer in client pixels; (0, 0) before it first moved.
+  // Pointer in the game's pixels, whatever the window's scale; (0, 0) before
+  // it first moved.
   virtual int MouseX() = 0;
   virtual int MouseY() = 0;
   // Left-button presses since the last call or flush; the call resets the count.
