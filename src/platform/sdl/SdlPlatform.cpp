@@ -46,16 +46,23 @@ SdlPlatform::Video::Video() {
   // Only closing the window ends the game; signals keep their usual effect
   // instead of turning into close requests that a busy game would not see.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (!StartVideo()) {
-    throw PlatformError(std::string("Das Fenstersystem laesst sich nicht starten: ") + SDL_GetError() + "\n");
+  const PlatformError noDisplay(
+      "Kein Bildschirm gefunden: Das Spiel braucht ein Fenstersystem (ist DISPLAY gesetzt?).\n");
+  switch (StartVideo()) {
+    case VideoStart::Started:
+      break;
+    case VideoStart::NoDisplay:
+      throw noDisplay;
+    case VideoStart::Failed:
+      throw PlatformError(std::string("Das Fenstersystem laesst sich nicht starten: ") + SDL_GetError() +
+                          "\n");
   }
   // Without a display SDL falls back to drawing into memory: a game that
   // nobody can see, and that nobody can close.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
     SDL_Quit();
-    throw PlatformError(
-        "Kein Bildschirm gefunden: Das Spiel braucht ein Fenstersystem (ist DISPLAY gesetzt?).\n");
+    throw noDisplay;
   }
 }
 
