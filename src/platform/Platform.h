@@ -37,6 +37,13 @@ struct Sound {
 
 enum class PathKind { None, File, Folder };
 
+// The files a file dialog offers: what the player calls them, and their
+// extension without the dot.
+struct FileType {
+  std::string name;       // "Spielsituationen"
+  std::string extension;  // "txt"
+};
+
 // What the player can cause to fail (a save into a full disk, a folder that
 // cannot be made) comes back as a Failure: why, in words for the player, or
 // nothing when all went well. What the game cannot run without at all (no
@@ -124,10 +131,11 @@ class Platform {
   // Writes the text to standard error exactly as given.
   virtual void WriteError(const std::string& text) = 0;
   // A file dialog starting in the folder `initialFolder` (ending in "/"),
-  // offering files with the extension `extension` ("txt"). The save dialog
-  // asks before an existing file is chosen; the open dialog offers existing
-  // files only. Returns the chosen path, or "" when the user cancelled.
-  virtual std::string FileDialog(const std::string& title, const std::string& extension, bool save,
+  // offering files of `type`, by its name, in any case of its extension. The
+  // save dialog asks before an existing file is chosen; the open dialog
+  // offers existing files only. Returns the chosen path, or "" when the user
+  // cancelled.
+  virtual std::string FileDialog(const std::string& title, const FileType& type, bool save,
                                  const std::string& initialFolder) = 0;
 
   // --- Files --------------------------------------------------------------

@@ -87,7 +87,7 @@ class SdlPlatform : public Platform {
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   void WriteError(const std::string& text) override;
-  std::string FileDialog(const std::string& title, const std::string& extension, bool save,
+  std::string FileDialog(const std::string& title, const FileType& type, bool save,
                          const std::string& initialFolder) override;
 
   std::string WorkingDirectory() override;
