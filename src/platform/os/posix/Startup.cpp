@@ -72,10 +72,11 @@ class QuietStandardError {
 }  // namespace
 
 // Without DISPLAY and WAYLAND_DISPLAY there is nothing to connect to, and SDL
-// would only find that out by trying: Wayland's library, tried first, writes
-// its own complaint about XDG_RUNTIME_DIR to standard error before the game
-// can say in one line what is missing. A video driver named in
-// SDL_VIDEODRIVER is the player's choice, and SDL's to try.
+// would only find that out by trying each window system in turn: on the way,
+// Wayland's library writes its own complaint about XDG_RUNTIME_DIR to
+// standard error, before the game can say in one line what is missing. A
+// video driver named in SDL_VIDEODRIVER is the player's choice, and SDL's to
+// try.
 VideoStart StartVideo() {
   const auto set = [](const char* variable) {
     const char* value = std::getenv(variable);
