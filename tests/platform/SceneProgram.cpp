@@ -162,8 +162,8 @@ int main(int argc, char** argv) {
   }
   if (mode == "dialog" && argc > 4) {
     const bool save = std::strcmp(argv[3], "save") == 0;
-    const std::string path =
-        platform.FileDialog(save ? "Speicher Testdatei" : "Lade Testdatei", "txt", save, argv[4]);
+    const std::string path = platform.FileDialog(save ? "Speicher Testdatei" : "Lade Testdatei",
+                                                 {"Testdateien", "txt"}, save, argv[4]);
     Say("pfad=" + path);
     return 0;
   }

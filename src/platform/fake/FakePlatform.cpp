@@ -180,10 +180,10 @@ void FakePlatform::WriteError(const std::string& text) {
   Record(Call::Kind::WriteError).text = text;
 }
 
-std::string FakePlatform::FileDialog(const std::string& title, const std::string& extension, bool save,
+std::string FakePlatform::FileDialog(const std::string& title, const FileType& type, bool save,
                                      const std::string& initialFolder) {
   Call& call = Record(Call::Kind::FileDialog);
-  call.text = title + "|" + extension;
+  call.text = title + "|" + type.name + "|" + type.extension;
   call.save = save;
   call.folder = initialFolder;
   pendingClicks += clicksWhileDialog;

@@ -77,7 +77,7 @@ class FakePlatform : public Platform {
   // here (paths without a folder part excepted).
   std::map<std::string, std::string> files;
   std::set<std::string> folders{"/spiel", "/spiel/Beispiel-Situationen"};
-  std::set<std::string> unreadable;                  // exist, but cannot be opened for reading
+  std::set<std::string> unreadable;                // exist, but cannot be opened for reading
   std::map<std::string, std::errc> writeFailures;  // path -> what the system would say
   std::string workingDirectory = "/spiel";
   // Where the position dialogs start; an empty path stands for the folder
@@ -126,7 +126,7 @@ class FakePlatform : public Platform {
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   void WriteError(const std::string& text) override;
-  std::string FileDialog(const std::string& title, const std::string& extension, bool save,
+  std::string FileDialog(const std::string& title, const FileType& type, bool save,
                          const std::string& initialFolder) override;
   std::string WorkingDirectory() override { return workingDirectory; }
   PositionFolder PositionsFolder() override;
