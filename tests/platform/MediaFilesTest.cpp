@@ -125,6 +125,7 @@ TEST(MediaFiles, OnlyAWholeOggVorbisStreamIsASound) {
 // decodes to ("" below).
 TEST(MediaFiles, BrokenFilesAreRefusedQuicklyWithTheirReason) {
   const std::map<std::string, std::string> broken = {
+      {"fuzz-ogg-code-of-31-bits.ogg", NoSound},
       {"fuzz-ogg-codebook-lattice-infinite.ogg", NoSound},
       {"fuzz-ogg-codebook-lattice-overflow.ogg", NoSound},
       {"fuzz-ogg-samples-beyond-16-bits.ogg", ""},

@@ -214,21 +214,23 @@ std::uint64_t PowerUpTo(std::uint64_t base, unsigned power, std::uint64_t cap) {
 // dimensions: unless (v + 2) to that power, allowing for the float
 // estimate's error, fits an int, the codebook is refused. (That leaves at
 // most 19 dimensions, and the decoder's table of entries x dimensions floats
-// within an int too.)
+// within an int too.) And it shifts 1 by a code's length in an int: codes of
+// 31 and 32 bits, which no encoder makes, are refused.
 bool ReadCodebook(BitReader& bits) {
+  constexpr std::uint32_t LongestCode = 30;
   if (bits.Bits(24) != 0x564342) return false;
   const std::uint32_t dimensions = bits.Bits(16), entries = bits.Bits(24);
   if (dimensions == 0 && entries != 0) return false;
   if (bits.Bits(1) == 0) {
     const bool sparse = bits.Bits(1) != 0;
     for (std::uint32_t entry = 0; entry < entries && bits.Fine(); ++entry) {
-      if (!sparse || bits.Bits(1) != 0) bits.Skip(5);
+      if ((!sparse || bits.Bits(1) != 0) && bits.Bits(5) + 1 > LongestCode) return false;
     }
   } else {
     std::uint32_t entry = 0;
     for (std::uint32_t length = bits.Bits(5) + 1; entry < entries && bits.Fine(); ++length) {
       const std::uint32_t count = bits.Bits(BitsOf(entries - entry));
-      if (length >= 32 || count > entries - entry) return false;
+      if (count > entries - entry || (count > 0 && length > LongestCode) || length >= 32) return false;
       entry += count;
     }
   }
