@@ -176,7 +176,7 @@ TEST_F(LadenTest, ACancelledDialogOrAFolderOrAMissingFileDoesNothing) {
 
 TEST(StartordnerTest, BothDialogsStartInTheFolderThePlatformKeepsPositionsIn) {
   FakePlatform platform;
-  platform.positionsFolder = {"/home/spieler/.local/share/quarzwiesel/Beispiel-Situationen", ""};
+  platform.positionsFolder = {"/home/spieler/.local/share/quarzwiesel/Beispiel-Situationen", {}};
   Speichern(platform, Spielbrett{});
   Spielbrett brett;
   Laden(platform, brett);
