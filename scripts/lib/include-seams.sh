@@ -6,12 +6,16 @@
 #   platform              sees only itself (and the system and SDL headers)
 #   shell                 sees everything
 #
+# Within the platform, what one system needs of its own (os/posix/Zenity.h,
+# os/windows/Utf16.h) is seen only from that system's folder: everything else
+# reaches a system through the headers of os/.
+#
 # Outside platform/ a file includes only headers of the C++ standard library
 # in angle brackets: SDL, POSIX and every other system header stay in the
 # platform. A header of the game is named from src/ ("board/Spielbrett.h") or,
 # within its own folder, by its bare name; a path with ".." is never allowed.
-# The build enforces the coarse part of this (each library exports only its
-# own folder); this check also sees what shares one library or one include path.
+# Every library names its headers from src/, so this check is the one guard
+# of the seams: scripts/test and CTest run it.
 #
 # Usage: include-seams.sh [ROOT]   (ROOT defaults to the repository)
 set -uo pipefail
@@ -78,6 +82,8 @@ while IFS= read -r -d '' datei; do
       melden "$ort includes \"$name\", which is not under src/"
     elif [[ " $erlaubt " != *" $ziel "* ]]; then
       melden "$ort includes \"$name\": $ordner sees only ${erlaubt// /, }"
+    elif [[ "$name" =~ ^platform/os/([^/]+)/ ]] && [[ "$relativ" != "platform/os/${BASH_REMATCH[1]}/"* ]]; then
+      melden "$ort includes \"$name\": only os/${BASH_REMATCH[1]}/ sees its own headers; use those of os/"
     fi
   done <"$datei"
 done < <(find "$root/src" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -print0 | sort -z)

@@ -64,13 +64,22 @@ qw_cached_build() {
 # into FOLDER. Entries of other archives are left out: they may have no
 # sources. Handles both the one-line and the deb822 format.
 qw_deb_src_entries() {
-  local folder="$1" codename file
+  local folder="$1" codename
   codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
   [ -n "$codename" ] || {
     echo "No VERSION_CODENAME in /etc/os-release: cannot tell which sources to use" >&2
     return 1
   }
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  qw_deb_src_twins /etc/apt "$codename" "$folder"
+}
+
+# The same for the apt sources under APT (sources.list, sources.list.d/*.list
+# and sources.list.d/*.sources, as in /etc/apt) and the release CODENAME: the
+# twins of one-line entries go to FOLDER/quelle.list, of deb822 stanzas to
+# FOLDER/quelle.sources. Fails when no entry serves the release.
+qw_deb_src_twins() {
+  local apt="$1" codename="$2" folder="$3" file
+  for file in "$apt/sources.list" "$apt"/sources.list.d/*.list; do
     [ -f "$file" ] || continue
     awk -v release="$codename" '
       $1 == "deb" {
@@ -79,7 +88,7 @@ qw_deb_src_entries() {
         if (suite == release || index(suite, release "-") == 1) { sub(/^deb/, "deb-src"); print }
       }' "$file"
   done >"$folder/quelle.list"
-  for file in /etc/apt/sources.list.d/*.sources; do
+  for file in "$apt"/sources.list.d/*.sources; do
     [ -f "$file" ] || continue
     # One stanza at a time: kept when it is a deb entry for this release.
     awk -v release="$codename" '

@@ -2,6 +2,9 @@
 
 #include <cassert>
 #include <cstring>
+#include <string>
+
+#include "board/Laufzeitfehler.h"
 
 namespace qw {
 
@@ -30,7 +33,12 @@ void Spielbrett::SpielfeldSichern(std::uint8_t wiederherstellen) {
 // The only place where a move of the game itself is written: the falling
 // piece in the window and the command-line tool's games both end here.
 int Spielbrett::Einwerfen(int spalte) {
-  assert(spalte >= 0 && spalte < Spaltenzahl && !SpalteVoll(spalte));
+  // Every caller checks first. One that forgot would write past the board,
+  // so this holds in every build, not only where asserts do.
+  if (spalte < 0 || spalte >= Spaltenzahl || SpalteVoll(spalte)) {
+    throw Laufzeitfehler("Beim 'Einwerfen' soll in die Spalte " + std::to_string(spalte) +
+                         " geworfen werden, die es nicht gibt oder die voll ist!");
+  }
   const int zeile = Einwurfzeile(spalte);
   Spielfeld[spalte][zeile] = SpielerAmZug;
   SpielerAmZug = AndereFarbe(SpielerAmZug);

@@ -2,8 +2,9 @@
 
 // Everything the game needs from the operating system, as one narrow interface.
 // The game sees its own small types here, never SDL's. Two implementations:
-// SdlPlatform (the real window, sound and zenity dialogs) and FakePlatform,
-// which records every call for the shell's tests.
+// SdlPlatform (the real window and sound, with the system's own dialogs and
+// files from os/) and FakePlatform, which records every call for the shell's
+// tests.
 
 #include <cstdint>
 #include <iosfwd>
@@ -36,11 +37,21 @@ struct Sound {
 
 enum class PathKind { None, File, Folder };
 
-// Where positions are kept. `failure` says, in words for the user, why the
-// folder could not be made ready; `path` is then still where it should be.
+// What the player can cause to fail (a save into a full disk, a folder that
+// cannot be made) comes back as a Failure: why, in words for the player, or
+// nothing when all went well. What the game cannot run without at all (no
+// display, no window) is thrown as a PlatformError instead (PlatformError.h).
+struct Failure {
+  std::string reason;  // empty: it worked
+  explicit operator bool() const { return !reason.empty(); }
+  friend bool operator==(const Failure&, const Failure&) = default;
+};
+
+// Where positions are kept. When the folder could not be made ready, `path`
+// is still where it should be and `failure` says why.
 struct PositionFolder {
   std::string path;
-  std::string failure;
+  Failure failure;
 };
 
 class Platform {
@@ -130,9 +141,8 @@ class Platform {
   // A binary stream, or nullptr when the file cannot be opened for reading.
   virtual std::unique_ptr<std::istream> OpenForReading(const std::string& path) = 0;
   // Replaces the file with `content` so that the old file stays intact until
-  // the new one is completely on disk. Returns "" on success, otherwise the
-  // reason it failed, in words for the user.
-  virtual std::string WriteFileSafely(const std::string& path, const std::string& content) = 0;
+  // the new one is completely on disk.
+  virtual Failure WriteFileSafely(const std::string& path, const std::string& content) = 0;
 };
 
 }  // namespace qw

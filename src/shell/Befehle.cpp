@@ -18,9 +18,9 @@ constexpr const char* Endung = "txt";
 // opens there, and the player may choose another place in it.
 std::string Startordner(Platform& platform) {
   const PositionFolder ordner = platform.PositionsFolder();
-  if (!ordner.failure.empty()) {
+  if (ordner.failure) {
     platform.ShowMessage("Der Ordner \"" + ordner.path +
-                         "\" fuer Spielsituationen konnte nicht angelegt werden:\n" + ordner.failure);
+                         "\" fuer Spielsituationen konnte nicht angelegt werden:\n" + ordner.failure.reason);
     platform.FlushMouse();
   }
   return ordner.path + "/";
@@ -42,12 +42,11 @@ void Speichern(Platform& platform, const Spielbrett& brett) {
   }
 
   // 3. Write it whole or not at all: a failed save must not cost the old file.
-  const std::string grund =
-      platform.WriteFileSafely(pfad, StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug));
-  if (grund.empty()) return;
+  const Failure fehler = platform.WriteFileSafely(pfad, StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug));
+  if (!fehler) return;
 
   // 4. A save that did not happen is said out loud, never passed off as done.
-  platform.ShowMessage(Speicherfehlermeldung(pfad, grund));
+  platform.ShowMessage(Speicherfehlermeldung(pfad, fehler.reason));
   platform.FlushMouse();
 }
 

@@ -1,5 +1,3 @@
-#include <cassert>
-
 #include "shell/Bildschirm.h"
 #include "shell/Spiel.h"
 
@@ -9,7 +7,8 @@ namespace qw {
 // board will put it: above the topmost piece, never in a gap.
 void Spiel::SteinEinwerfen(int spalte) {
   // Every caller checks first; a full column would be written past its top.
-  assert(spalte >= 0 && spalte < Spaltenzahl && !brett_.SpalteVoll(spalte));
+  // The board refuses it before anything is shown.
+  if (spalte < 0 || spalte >= Spaltenzahl || brett_.SpalteVoll(spalte)) brett_.Einwerfen(spalte);
   auto t = platform_.Milliseconds();
   const int landezeile = brett_.Einwurfzeile(spalte);
   platform_.StartSound(medien_.Einwurfklang);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # quarzwiesel-cli refuses bad calls and bad positions with status 2 and says
 # why; lines before a bad one are answered.
-# Usage: refusals.sh CLI
+# Usage: refusals.sh CLI VERSION
 set -euo pipefail
 CLI="$1"
+VERSION="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
@@ -19,14 +20,11 @@ expect_status() {
   [ "$got" -eq "$want" ] || fail "'$*' exited with $got, expected $want; stderr: $(cat "$out/stderr")"
 }
 
-# Input that cannot be read, and output that cannot be written, end with a
-# message and status 1, never as success.
+# Input that cannot be read ends with a message and status 1, never as
+# success (output that cannot be written: write_errors.sh).
 got=0; "$CLI" bestmove </ >/dev/null 2>"$out/stderr" || got=$?
 [ "$got" -eq 1 ] && grep -q "standard input cannot be read" "$out/stderr" ||
   fail "bestmove reading a folder exited with $got: $(cat "$out/stderr")"
-got=0; "$CLI" selfplay 3 >/dev/full 2>"$out/stderr" || got=$?
-[ "$got" -eq 1 ] && grep -q "standard output cannot be written" "$out/stderr" ||
-  fail "selfplay writing to /dev/full exited with $got: $(cat "$out/stderr")"
 
 # An endless line is refused after a few hundred bytes instead of being kept
 # whole (the timeout only stops a broken tool that reads on for ever).
@@ -78,10 +76,15 @@ expect_status 0 "" --help
 for command in selfplay bestmove explain; do
   grep -q "^  $command" "$out/stdout" || fail "--help does not list $command"
 done
+grep -q "^ *quarzwiesel-cli --version$" "$out/stdout" || fail "--help does not mention --version"
 for command in selfplay bestmove explain; do
   expect_status 0 "" "$command" --help
   grep -q "^usage: quarzwiesel-cli $command" "$out/stdout" || fail "$command --help shows no usage"
 done
+
+# The version of the build it came from, to standard output, status 0.
+expect_status 0 "" --version
+[ "$(cat "$out/stdout")" = "quarzwiesel-cli $VERSION" ] || fail "--version printed: $(cat "$out/stdout")"
 
 # Empty input and zero games are fine and print nothing.
 expect_status 0 "" bestmove

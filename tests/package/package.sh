@@ -26,7 +26,6 @@ players="$XDG_DATA_HOME/quarzwiesel/Beispiel-Situationen"
 [ ! -e "$unpacked/usr/lib/games/quarzwiesel/portable.txt" ] || qw_fail "the package carries the portable marker"
 before="$(ls -l --time-style=+ "$shipped")"
 
-click_button() { local x y; read -r x y <<<"$(qw_over_button "$1")"; qw_click "$win" "$x" "$y"; }
 
 # 1. Started through the link: the game finds its media in its own folder.
 qw_start_game spiel "$unpacked/usr/games" || qw_finish
@@ -38,7 +37,7 @@ qw_expect_board start "$EMPTY_BOARD" 'the board at start'
 
 # 2. "Laden" opens in the player's folder, made now with copies of the examples.
 example='Rot gewinnt in drei Zuegen.txt'
-click_button 2
+qw_click_button "$win" 2
 dialog="$(qw_window 'Lade Vier-gewinnt-Spiel')" || qw_finish
 diff -r "$shipped" "$players" >/dev/null || qw_fail "the player's folder does not hold the shipped examples"
 qw_try 3 5 "qw_key $dialog ctrl+l; qw_type $dialog '$example'; xdotool key Return" \
@@ -47,7 +46,7 @@ qw_move "$win" "$(qw_cell_x 6)" 200
 qw_wait_board "$win" geladen "$(qw_board_of "$players/$example")" "after loading '$example' by its bare name"
 
 # 3. "Speichern" writes NAME.txt of 170 bytes into the player's folder.
-click_button 1
+qw_click_button "$win" 1
 dialog="$(qw_window 'Speicher Vier-gewinnt-Spiel')" || qw_finish
 qw_try 3 5 "qw_key $dialog ctrl+a; qw_type $dialog 'meine stellung'; qw_key $dialog Return" \
   "[ -z \"\$(qw_windows --class zenity | grep -x $dialog)\" ]" || qw_fail "the save dialog did not close"

@@ -30,6 +30,8 @@ opponent/BesteSpalte.cpp|#include "shell/Spiel.h"|opponent sees only opponent, b
 positionfile/Stellungsdatei.cpp|#include "platform/Platform.h"|positionfile sees only positionfile, board
 platform/sdl/SdlPlatform.cpp|#include "board/Laufzeitfehler.h"|platform sees only platform
 platform/fake/FakePlatform.h|#include "shell/Bildschirm.h"|platform sees only platform
+platform/sdl/SdlDialogs.cpp|#include "platform/os/posix/Zenity.h"|only os/posix/ sees its own headers
+platform/os/windows/Files.cpp|#include "platform/os/posix/LateCalls.h"|only os/posix/ sees its own headers
 board/Spielausgang.cpp|#include "../shell/Spiel.h"|never with ..
 opponent/Zufall.cpp|#include <unistd.h>|only src/platform/ includes system or library headers
 shell/Spiel.cpp|#include <SDL.h>|only src/platform/ includes system or library headers

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "SpielFixture.h"
+#include "board/Laufzeitfehler.h"
 
 namespace qw {
 namespace {
@@ -46,14 +47,17 @@ TEST_F(SteinEinwerfenTest, FallsRowByRowFortyMillisecondsApartIntoAnEmptyColumn)
   EXPECT_EQ(spiel.Brett().SpielerAmZug, Gelb);
 }
 
-#ifndef NDEBUG
 // Every caller checks for a full column first; a caller that forgot would
-// write past the column's top, so the drop insists on it.
+// write past the column's top, so the drop refuses it in every build, before
+// it shows or plays anything.
 TEST_F(SteinEinwerfenTest, RefusesAFullColumn) {
   Stellung("1000000/2000000/1000000/2000000/1000000/2000000");
-  EXPECT_DEATH(spiel.SteinEinwerfen(0), "SpalteVoll");
+  const Spielbrett vorher = spiel.Brett();
+  EXPECT_THROW(spiel.SteinEinwerfen(0), Laufzeitfehler);
+  EXPECT_TRUE(fake.Of(Kind::Present).empty());
+  EXPECT_TRUE(fake.Of(Kind::StartSound).empty());
+  EXPECT_EQ(std::memcmp(spiel.Brett().Spielfeld, vorher.Spielfeld, sizeof(Feld)), 0);
 }
-#endif
 
 TEST_F(SteinEinwerfenTest, AColumnOfFiveShowsOneFrame) {
   Stellung("0000000/0000010/0000020/0000010/0000020/0000010", Gelb);

@@ -13,13 +13,12 @@ export NO_AT_BRIDGE=1
 folder="$(qw_game_folder)"
 examples="$folder/Beispiel-Situationen"
 
-click_button() { local x y; read -r x y <<<"$(qw_over_button "$1")"; qw_click "$win" "$x" "$y"; }
 
 # The board of a position file, rows 5 to 0 as the file has them.
 
 # open_file NAME: "Laden", then NAME typed into the open dialog.
 open_file() {
-  click_button 2
+  qw_click_button "$win" 2
   local dialog
   dialog="$(qw_window 'Lade Vier-gewinnt-Spiel')" || return 1
   qw_try 3 5 "qw_key $dialog ctrl+l; qw_type $dialog '$1'; xdotool key Return" \
@@ -29,7 +28,7 @@ open_file() {
 # save_file NAME [confirm]: "Speichern", then NAME typed into the save dialog;
 # with "confirm" the question whether to replace the file is answered yes.
 save_file() {
-  click_button 1
+  qw_click_button "$win" 1
   local dialog confirm
   dialog="$(qw_window 'Speicher Vier-gewinnt-Spiel')" || return 1
   if [ "${2:-}" = confirm ]; then

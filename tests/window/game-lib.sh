@@ -177,5 +177,7 @@ qw_count_dark() {
 # Pointer positions: over column c (board side), over button i (button side).
 qw_over_column() { echo "$((112 + 54 * $1 + 27)) 200"; }
 qw_over_button() { echo "40 $((4 + 56 * $1 + 26))"; }
+# A click on button N of the game window WINDOW ("PC spielt" is 0).
+qw_click_button() { local x y; read -r x y <<<"$(qw_over_button "$2")"; qw_click "$1" "$x" "$y"; }
 
 EMPTY_BOARD='0000000/0000000/0000000/0000000/0000000/0000000'

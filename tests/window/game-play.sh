@@ -11,7 +11,6 @@ qw_start_xvfb
 folder="$(qw_game_folder)"
 
 click_column() { local x y; read -r x y <<<"$(qw_over_column "$1")"; qw_click "$win" "$x" "$y"; }
-click_button() { local x y; read -r x y <<<"$(qw_over_button "$1")"; qw_click "$win" "$x" "$y"; }
 
 # 1. The start picture. The pointer has not been in the window yet, so it
 #    counts as (0, 0): "PC spielt" is framed and no piece hovers.
@@ -54,12 +53,12 @@ qw_wait_kind "$win" schwebt "$(qw_cell_x 3)" 29 gelb
 
 # 4. "PC spielt" answers for yellow: with at most two pieces on the board the
 #    computer takes the middle column.
-click_button 0
+qw_click_button "$win" 0
 qw_wait_board "$win" zug2 '0000000/0000000/0000000/0000000/0002000/0001000' '"PC spielt" for yellow'
 
 # 5. The notice of button 5 closes with Return; the click is not replayed
 #    over the board afterwards.
-click_button 5
+qw_click_button "$win" 5
 box="$(qw_window "$QW_TITLE" "$win")" || qw_finish
 qw_key "$box" Return
 for ((i = 0; i < QW_TIMEOUT * 5; i++)); do

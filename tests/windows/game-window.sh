@@ -18,7 +18,6 @@ qw_need compare
 qw_start_xvfb
 
 click_column() { local x y; read -r x y <<<"$(qw_over_column "$1")"; qw_click "$win" "$x" "$y"; }
-click_button() { local x y; read -r x y <<<"$(qw_over_button "$1")"; qw_click "$win" "$x" "$y"; }
 board_of() { sed -n '3,8p' "$1" | tr -d '\r' | paste -sd/; }
 
 # Unpacked into a folder whose name has letters beyond ASCII, and started
@@ -59,7 +58,7 @@ echo "start picture: $differing pixels differ from the Linux game's"
 #    game plays on.
 click_column 3
 qw_wait_board "$win" zug1 '0000000/0000000/0000000/0000000/0000000/0001000' 'a click on column 3' || qw_finish
-click_button 0
+qw_click_button "$win" 0
 qw_wait_board "$win" zug2 '0000000/0000000/0000000/0000000/0002000/0001000' '"PC spielt" for yellow' || qw_finish
 
 # dialog_gone ID: the window ID is no longer on screen.
@@ -67,7 +66,7 @@ dialog_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 # 4. The notice of button 5 is Windows' message box over the game window,
 #    with its title; Return closes it, and the click is not replayed.
-click_button 5
+qw_click_button "$win" 5
 box="$(qw_window "$QW_TITLE" "$win")" || qw_finish
 sleep 1
 qw_screenshot root hinweis
@@ -82,7 +81,7 @@ qw_expect_board nachhinweis '0000000/0000000/0000000/0000000/0002000/0001000' 'a
 # focused.
 file_dialog() {
   local button="$1" title="$2" name="$3" dialog
-  click_button "$button"
+  qw_click_button "$win" "$button"
   dialog="$(qw_window "$title")" || return 1
   sleep 1
   qw_screenshot root "dialog$button"
@@ -144,7 +143,7 @@ printf '%s\r\n' 'Vier-gewinnt-Spielstellung, 0 = leer, 1 = rot, 2 = gelb:' '----
   >"$examples/voll.txt"
 file_dialog 2 'Lade Vier-gewinnt-Spiel' voll.txt || qw_finish
 qw_wait_board "$win" voll '1122112/1122112/2211221/1122112/2211221/2211221' 'the full board is loaded' || qw_finish
-click_button 0
+qw_click_button "$win" 0
 box="$(qw_window "$QW_TITLE" "$win")" || qw_finish
 qw_try 3 5 "qw_key $box Return" "! kill -0 ${QW_PID[spiel]} 2>/dev/null" || qw_fail "Return did not close the message"
 qw_expect_exit spiel 0

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Beispiele.h"
-#include "platform/files/Dateien.h"
+#include "platform/os/Files.h"
 #include "positionfile/Stellungsdatei.h"
 
 int main(int argc, char** argv) {
@@ -17,10 +17,10 @@ int main(int argc, char** argv) {
   for (const qw::Beispiel& beispiel : qw::Beispiele) {
     const qw::Spielbrett brett = qw::BrettNachZuegen(beispiel.zuege);
     const std::string pfad = std::string(argv[1]) + "/" + beispiel.datei;
-    const std::string grund =
+    const qw::Failure fehler =
         qw::WriteFileSafely(pfad, qw::StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug));
-    if (!grund.empty()) {
-      std::cerr << pfad << ": " << grund << "\n";
+    if (fehler) {
+      std::cerr << pfad << ": " << fehler.reason << "\n";
       status = 1;
     } else {
       std::cout << pfad << "\n";

@@ -9,14 +9,16 @@
 
 namespace qw::cli {
 
-// One call of a subcommand: its arguments (without the tool's and the
-// subcommand's name), the streams and the one state of the run.
+// One run of the tool: its arguments (without the tool's name; a subcommand
+// sees them without its own name too), the streams and the one state of the run.
 struct Aufruf {
   std::vector<std::string_view> argumente;
   std::istream& ein;
   std::ostream& aus;
   std::ostream& fehler;
   Sitzung& sitzung;
+  // Output has failed to arrive, and the tool has said so.
+  bool ausgabeVerloren = false;
 };
 
 // A row of the subcommand table. `--help` is answered by the dispatcher from
@@ -35,14 +37,27 @@ inline constexpr int StatusOk = 0;
 // Exit status when standard input cannot be read or standard output written.
 inline constexpr int StatusEinAusgabe = 1;
 
-// Writes "error: ..." and the subcommand's usage line to the error stream;
-// returns StatusFalsch.
+// Hands everything printed so far on to standard output and says whether all
+// of it arrived. The first time it did not (a full disk, a file closed under
+// the tool), says so on the error stream. Every subcommand asks after each
+// answer it prints and then stops with StatusEinAusgabe: nothing it printed
+// later could arrive either, and endless input would keep it running for ever.
+// Asking per answer also hands each answer on at once, ahead of any message on
+// the error stream about the input that follows.
+bool Ausgegeben(Aufruf& aufruf);
+
+// The subcommand's help: its usage line, then `hilfe`.
+void BefehlHilfe(std::ostream& aus, const Befehl& befehl);
+
+// Writes "quarzwiesel-cli NAME: meldung" and the subcommand's usage line to
+// the error stream; returns StatusFalsch.
 int FalscherAufruf(Aufruf& aufruf, const Befehl& befehl, std::string_view meldung);
 
-// The subcommands, each in a file of its own; the table lives in main.cpp.
-extern const Befehl SelfplayBefehl;
-extern const Befehl BestmoveBefehl;
-extern const Befehl ExplainBefehl;
-extern const Befehl ShowBefehl;
+// The subcommands, each in the file of its own name; the table lives in
+// main.cpp.
+extern const Befehl SelbstspielBefehl;   // selfplay
+extern const Befehl SpaltenwahlBefehl;   // bestmove
+extern const Befehl ErklaerungBefehl;    // explain
+extern const Befehl DateiansichtBefehl;  // show
 
 }  // namespace qw::cli

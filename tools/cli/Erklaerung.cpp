@@ -1,9 +1,17 @@
-#include "Erklaerung.h"
+// explain: how the opponent arrives at its column, in words, position by
+// position.
 
+#include <algorithm>
+#include <cstdint>
 #include <iomanip>
+#include <ostream>
+#include <string>
 
+#include "Befehl.h"
 #include "Brettbild.h"
+#include "Stellungseingabe.h"
 #include "Text.h"
+#include "opponent/Gegner.h"
 
 namespace qw::cli {
 
@@ -39,9 +47,32 @@ std::string Ausweichwahl(const Gegner& gegner) {
               ", or the best column not excluded.\n");
 }
 
-}  // namespace
+// Watches one BesteSpalte call and tells a player, as it happens, what the
+// opponent looks at and why it keeps or drops each candidate. Reads the
+// opponent's tables only; it never changes them.
+class Erklaerer : public Beobachter {
+ public:
+  // `kandidatentest`: the call tests candidates in passes; otherwise the
+  // proposer answers alone, once.
+  Erklaerer(std::ostream& aus, bool kandidatentest) : aus_(aus), kandidatentest_(kandidatentest) {}
 
-void Erklaerung::VorschlagErklaeren(const Gegner& gegner, int spalte) {
+  void Vorschlag(const Gegner& gegner, int zug, int spalte) override;
+  void Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) override;
+  void Rueckfall(const Gegner& gegner, int spalte, bool remisspalte) override;
+
+  // The scores, the order, immediate wins and double threats of the position
+  // on which the last proposal ran, and the rule that chose `spalte`.
+  void VorschlagErklaeren(const Gegner& gegner, int spalte);
+
+ private:
+  std::ostream& aus_;
+  bool kandidatentest_;
+  std::uint8_t seite_ = 0;  // the side the opponent chooses for
+  int durchgang_ = 0;
+  std::string linie_;
+};
+
+void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
   const std::uint8_t s = gegner.Brett().SpielerAmZug;
   const std::uint8_t o = AndereFarbe(s);
 
@@ -109,7 +140,7 @@ void Erklaerung::VorschlagErklaeren(const Gegner& gegner, int spalte) {
   }
 }
 
-void Erklaerung::Vorschlag(const Gegner& gegner, int zug, int spalte) {
+void Erklaerer::Vorschlag(const Gegner& gegner, int zug, int spalte) {
   const std::uint8_t amZug = gegner.Brett().SpielerAmZug;
   if (zug == 0) {
     seite_ = amZug;
@@ -137,7 +168,7 @@ void Erklaerung::Vorschlag(const Gegner& gegner, int zug, int spalte) {
   linie_ += std::to_string(spalte);
 }
 
-void Erklaerung::Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) {
+void Erklaerer::Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) {
   const std::uint8_t s = seite_;
   const std::uint8_t o = AndereFarbe(s);
   const auto& abstand = gegner.DoppeldrohungAbstand;
@@ -171,7 +202,7 @@ void Erklaerung::Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) {
   }
 }
 
-void Erklaerung::Rueckfall(const Gegner& gegner, int spalte, bool remisspalte) {
+void Erklaerer::Rueckfall(const Gegner& gegner, int spalte, bool remisspalte) {
   aus_ << "\nEvery column is full or rejected.\n";
   if (remisspalte) {
     aus_ << "  Plays the last draw move remembered: column " << spalte << ".\n";
@@ -182,5 +213,79 @@ void Erklaerung::Rueckfall(const Gegner& gegner, int spalte, bool remisspalte) {
   for (int i = 0; i < Spaltenzahl; ++i) aus_ << (i ? " " : "") << gegner.Spaltenfolge[i];
   aus_ << "): column " << spalte << ".\n";
 }
+
+int Erklaerung(Aufruf& aufruf) {
+  if (!aufruf.argumente.empty()) return FalscherAufruf(aufruf, ErklaerungBefehl, "takes no arguments");
+  bool erste = true;
+  return StellungenBearbeiten(aufruf, [&](const Stellung& stellung, long nummer) {
+    std::ostream& aus = aufruf.aus;
+    Spielbrett& brett = aufruf.sitzung.brett;
+    Gegner& gegner = aufruf.sitzung.gegner;
+    const std::uint8_t s = brett.SpielerAmZug;
+    const int frei = brett.AnzahlFreieFelder();
+
+    if (!erste) aus << "\n" << std::string(72, '=') << "\n\n";
+    erste = false;
+    aus << "Line " << nummer << ": " << ZeileSchreiben(stellung.Spielfeld, s) << "\n\n"
+        << Brettbild(brett.Spielfeld) << '\n'
+        << Farbname(s) << " to move, " << frei << " empty cell" << (frei == 1 ? "" : "s") << ".\n";
+
+    if (frei == 1) {
+      aus << "Only one empty cell: nothing to choose.\n";
+    } else if (frei == 2) {
+      aus << "Two empty cells: the proposer alone decides, with no line played out.\n";
+      std::string gesperrt;
+      for (int c = 0; c < Spaltenzahl; ++c) {
+        if (gegner.Spaltensperre[c] == 1 && !brett.SpalteVoll(c)) gesperrt += Text(" ", c);
+      }
+      if (gegner.Ausgangsspieler == 0) {
+        aus << "No full candidate test has run yet, so no column is excluded.\n";
+      } else {
+        aus << "Columns still excluded by the last full candidate test (made for "
+            << Farbname(gegner.Ausgangsspieler) << "):" << (gesperrt.empty() ? " none" : gesperrt) << ".\n"
+            << "They keep a column out of the scoring only while that side is to move; the\n"
+               "fallback avoids them for either side.\n";
+      }
+    } else if (frei >= 40) {
+      aus << "At most two pieces on the board: the middle column, without looking further.\n";
+    } else {
+      const int tiefe = std::min(10, frei - 2) + 2;
+      aus << "Each candidate is tried by playing one line of up to " << tiefe
+          << " plies in which\n"
+             "both sides follow the proposer's rules. A candidate is rejected if the other\n"
+             "side can then complete four at once or gets a sooner double threat, or if the\n"
+             "line reaches the last empty cell without a win (a draw move).\n";
+    }
+
+    Erklaerer erklaerer(aus, frei >= 3 && frei <= 39);
+    gegner.BeobachterSetzen(&erklaerer);
+    const int spalte = gegner.BesteSpalte();
+    gegner.BeobachterSetzen(nullptr);
+
+    aus << "\n=> " << Farbname(s) << " plays column " << spalte << ".\n";
+  });
+}
+
+}  // namespace
+
+const Befehl ErklaerungBefehl{
+    "explain",
+    "",
+    "why the opponent plays what it plays, position by position",
+    "Reads positions from standard input like 'bestmove' and, for each, shows in\n"
+    "words how the opponent arrives at its column: the board, the scores and the\n"
+    "order of the columns, immediate wins, both colours' soonest double threats,\n"
+    "every candidate it tries with the line it plays out and its verdict, and\n"
+    "the column it returns. The column is always the one 'bestmove' prints for\n"
+    "the same input. Meant to be read by people, not parsed.\n"
+    "\n"
+    "A position is six groups of seven digits separated by '/', the top row\n"
+    "first, then a space and the side to move (1 red, 2 yellow):\n"
+    "\n"
+    "  0000000/0000000/0000000/0000000/0000000/0001000 2\n"
+    "\n"
+    "Refused lines end the tool with status 2, as with 'bestmove'.\n",
+    Erklaerung,
+};
 
 }  // namespace qw::cli

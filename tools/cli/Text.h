@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace qw::cli {
 
@@ -13,5 +14,10 @@ std::string Text(const Teile&... teile) {
   (aus << ... << teile);
   return aus.str();
 }
+
+// The text with every byte outside printable ASCII named by its code
+// ("<byte 27>"), so that input echoed in a message cannot reach the terminal
+// as a control sequence.
+std::string Lesbar(std::string_view text);
 
 }  // namespace qw::cli

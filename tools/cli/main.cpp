@@ -1,8 +1,6 @@
 // quarzwiesel-cli: the game's opponent without a window, to study it and to
 // test it at scale. One state for the whole run, as the game has it.
 
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -14,17 +12,21 @@ namespace qw::cli {
 
 namespace {
 
+// The project's version, from the build.
+constexpr std::string_view Version = QW_VERSION;
+
 // Every subcommand is one file and one row here.
 const Befehl* const Befehle[] = {
-    &SelfplayBefehl,
-    &BestmoveBefehl,
-    &ExplainBefehl,
-    &ShowBefehl,
+    &SelbstspielBefehl,
+    &SpaltenwahlBefehl,
+    &ErklaerungBefehl,
+    &DateiansichtBefehl,
 };
 
 void Benutzung(std::ostream& aus) {
   aus << "usage: quarzwiesel-cli <command> [arguments]\n"
          "       quarzwiesel-cli <command> --help\n"
+         "       quarzwiesel-cli --version\n"
          "\n"
          "The computer opponent of Quarzwiesel (Vier gewinnt) without a window.\n"
          "\n"
@@ -44,31 +46,20 @@ bool IstHilfe(std::string_view argument) {
   return argument == "--help" || argument == "-h";
 }
 
-void BefehlHilfe(std::ostream& aus, const Befehl& befehl) {
-  aus << "usage: quarzwiesel-cli " << befehl.name;
-  if (!befehl.argumente.empty()) aus << ' ' << befehl.argumente;
-  aus << "\n\n" << befehl.hilfe;
-}
-
-}  // namespace
-
-int FalscherAufruf(Aufruf& aufruf, const Befehl& befehl, std::string_view meldung) {
-  aufruf.fehler << "quarzwiesel-cli " << befehl.name << ": " << meldung << '\n'
-                << "usage: quarzwiesel-cli " << befehl.name;
-  if (!befehl.argumente.empty()) aufruf.fehler << ' ' << befehl.argumente;
-  aufruf.fehler << "\n(see quarzwiesel-cli " << befehl.name << " --help)\n";
-  return StatusFalsch;
-}
-
-int Hauptprogramm(int argc, char** argv) {
-  std::vector<std::string_view> argumente(argv + 1, argv + argc);
+// Does what the arguments ask for; everything it prints goes through `aufruf`.
+int Ausfuehren(Aufruf& aufruf) {
+  std::vector<std::string_view>& argumente = aufruf.argumente;
   if (argumente.empty()) {
-    std::cerr << "quarzwiesel-cli: no command given\n";
-    Benutzung(std::cerr);
+    aufruf.fehler << "quarzwiesel-cli: no command given\n";
+    Benutzung(aufruf.fehler);
     return StatusFalsch;
   }
   if (IstHilfe(argumente[0])) {
-    Benutzung(std::cout);
+    Benutzung(aufruf.aus);
+    return StatusOk;
+  }
+  if (argumente[0] == "--version") {
+    aufruf.aus << "quarzwiesel-cli " << Version << '\n';
     return StatusOk;
   }
   for (const Befehl* befehl : Befehle) {
@@ -76,29 +67,27 @@ int Hauptprogramm(int argc, char** argv) {
     argumente.erase(argumente.begin());
     for (std::string_view argument : argumente) {
       if (IstHilfe(argument)) {
-        BefehlHilfe(std::cout, *befehl);
+        BefehlHilfe(aufruf.aus, *befehl);
         return StatusOk;
       }
     }
-    Sitzung sitzung;
-    Aufruf aufruf{argumente, std::cin, std::cout, std::cerr, sitzung};
-    const int status = befehl->ausfuehren(aufruf);
-    // Output that did not arrive (a full disk, a closed file) is an error,
-    // never passed off as success.
-    errno = 0;
-    std::cout.flush();
-    if (!std::cout) {
-      const int fehler = errno;
-      std::cerr << "quarzwiesel-cli: standard output cannot be written"
-                << (fehler != 0 ? std::string(": ") + std::strerror(fehler) : std::string()) << '\n';
-      return StatusEinAusgabe;
-    }
-    return status;
+    return befehl->ausfuehren(aufruf);
   }
-  std::cerr << "quarzwiesel-cli: unknown command '" << argumente[0] << "'\n";
-  Benutzung(std::cerr);
+  aufruf.fehler << "quarzwiesel-cli: unknown command '" << argumente[0] << "'\n";
+  Benutzung(aufruf.fehler);
   return StatusFalsch;
 }
+
+int Hauptprogramm(int argc, char** argv) {
+  Sitzung sitzung;
+  Aufruf aufruf{{argv + 1, argv + argc}, std::cin, std::cout, std::cerr, sitzung};
+  const int status = Ausfuehren(aufruf);
+  // Output that did not arrive (a full disk, a closed file) is an error, never
+  // passed off as success; a subcommand that stopped for it has said so.
+  return Ausgegeben(aufruf) ? status : StatusEinAusgabe;
+}
+
+}  // namespace
 
 }  // namespace qw::cli
 

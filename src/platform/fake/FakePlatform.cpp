@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "platform/ErrorText.h"
+
 namespace qw {
 
 Call& FakePlatform::Record(Call::Kind kind) {
@@ -204,18 +206,19 @@ std::unique_ptr<std::istream> FakePlatform::OpenForReading(const std::string& pa
   return std::make_unique<std::istringstream>(file->second, std::ios::binary);
 }
 
-std::string FakePlatform::WriteFileSafely(const std::string& path, const std::string& content) {
+Failure FakePlatform::WriteFileSafely(const std::string& path, const std::string& content) {
   Record(Call::Kind::WriteFile).text = path;
-  if (auto failure = writeFailures.find(path); failure != writeFailures.end()) return failure->second;
+  if (auto failure = writeFailures.find(path); failure != writeFailures.end())
+    return FailureOf(std::make_error_code(failure->second));
   // As on a real disk: a folder is never replaced by a file, nor can a file
   // be made in a folder that does not exist.
-  if (folders.count(path)) return "Dort liegt ein Ordner mit diesem Namen.";
+  if (folders.count(path)) return FailureOf(std::make_error_code(std::errc::is_a_directory));
   const std::size_t slash = path.rfind('/');
   if (slash != std::string::npos && slash > 0 && !folders.count(path.substr(0, slash))) {
-    return "Den Ordner gibt es nicht.";
+    return FailureOf(std::make_error_code(std::errc::no_such_file_or_directory));
   }
   files[path] = content;
-  return "";
+  return {};
 }
 
 }  // namespace qw

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -77,7 +78,7 @@ class FakePlatform : public Platform {
   std::map<std::string, std::string> files;
   std::set<std::string> folders{"/spiel", "/spiel/Beispiel-Situationen"};
   std::set<std::string> unreadable;                  // exist, but cannot be opened for reading
-  std::map<std::string, std::string> writeFailures;  // path -> reason
+  std::map<std::string, std::errc> writeFailures;  // path -> what the system would say
   std::string workingDirectory = "/spiel";
   // Where the position dialogs start; an empty path stands for the folder
   // beside the program, as in a build folder.
@@ -131,7 +132,7 @@ class FakePlatform : public Platform {
   PositionFolder PositionsFolder() override;
   PathKind KindOf(const std::string& path) override;
   std::unique_ptr<std::istream> OpenForReading(const std::string& path) override;
-  std::string WriteFileSafely(const std::string& path, const std::string& content) override;
+  Failure WriteFileSafely(const std::string& path, const std::string& content) override;
 
  private:
   Call& Record(Call::Kind kind);

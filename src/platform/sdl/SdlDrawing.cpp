@@ -6,7 +6,7 @@
 
 #include "platform/PlatformError.h"
 #include "platform/font/Font8x16.h"
-#include "platform/sdl/EventWait.h"
+#include "platform/os/EventWait.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace qw {

@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/EventWait.h"
+#include "platform/os/EventWait.h"
 #include "platform/sdl/Presses.h"
 #include "platform/sdl/SdlPlatform.h"
 

@@ -1,4 +1,4 @@
-// Start and end of SDL, the window, and the file operations.
+// Start and end of SDL, the window, and the file operations (os/Files.h).
 
 #include "platform/sdl/SdlPlatform.h"
 
@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "platform/PlatformError.h"
-#include "platform/files/Dateien.h"
-#include "platform/files/PositionFolder.h"
-#include "platform/sdl/NoComposeTable.h"
-#include "platform/sdl/ProgramFolder.h"
+#include "platform/PositionFolder.h"
+#include "platform/os/Files.h"
+#include "platform/os/ProgramFolder.h"
+#include "platform/os/Startup.h"
 
 namespace qw {
 
@@ -44,11 +44,7 @@ SdlPlatform::Video::Video() {
   // Only closing the window ends the game; signals keep their usual effect
   // instead of turning into close requests that a busy game would not see.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  const bool started = [] {
-    const NoComposeTable noComposeTable;
-    return SDL_Init(SDL_INIT_VIDEO) == 0;
-  }();
-  if (!started) {
+  if (!StartVideo()) {
     throw PlatformError(std::string("Das Fenstersystem laesst sich nicht starten: ") + SDL_GetError() + "\n");
   }
   // Without a display SDL falls back to drawing into memory: a game that
@@ -115,7 +111,7 @@ std::unique_ptr<std::istream> SdlPlatform::OpenForReading(const std::string& pat
   return OpenFileForReading(path);
 }
 
-std::string SdlPlatform::WriteFileSafely(const std::string& path, const std::string& content) {
+Failure SdlPlatform::WriteFileSafely(const std::string& path, const std::string& content) {
   return qw::WriteFileSafely(path, content);
 }
 

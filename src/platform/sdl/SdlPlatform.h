@@ -1,14 +1,15 @@
 #pragma once
 
-// The platform on SDL2 (window, drawing, input, sound), its own decoders for
-// PNG, JPEG and Ogg Vorbis (Decoders.h) and zenity (message boxes and file
-// dialogs).
+// The platform on SDL2 (window, drawing, input, sound) with its own decoders
+// for PNG, JPEG and Ogg Vorbis (Decoders.h). The dialogs, the files and the
+// rest of what differs between systems come from os/.
 //
 // Drawing calls are recorded per frame and carried out at Present into the
 // window's own pixels, which keep their picture from frame to frame (see
 // DrawList.h). The SDL types are only declared here, so that code which makes
 // the platform sees no SDL header.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,6 @@
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SoundMixer.h"
-#include "platform/sdl/Zenity.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -25,6 +25,8 @@ struct SDL_Surface;
 union SDL_Event;
 
 namespace qw {
+
+struct DialogOwner;
 
 // Frees each kind of SDL object with SDL's own function.
 struct SdlDeleter {
@@ -90,7 +92,7 @@ class SdlPlatform : public Platform {
   PositionFolder PositionsFolder() override;
   PathKind KindOf(const std::string& path) override;
   std::unique_ptr<std::istream> OpenForReading(const std::string& path) override;
-  std::string WriteFileSafely(const std::string& path, const std::string& content) override;
+  Failure WriteFileSafely(const std::string& path, const std::string& content) override;
 
  private:
   // A loaded image and the cells it is cut into (one cell for a plain image).
@@ -113,9 +115,9 @@ class SdlPlatform : public Platform {
   // SdlMedia.cpp
   Image AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count);
   // SdlDialogs.cpp
-  std::uint64_t WindowId();
-  ZenityResult RunDialog(const std::vector<std::string>& arguments);
-  void DropClicksFromDialog();
+  // Runs `show` with the game window as the dialog's owner; presses of the
+  // mouse made meanwhile are dropped.
+  void WhileDialogOpen(const std::function<void(const DialogOwner&)>& show);
 
   // SDL's video, started before every other SDL object and quit after the
   // last one is gone: members are destroyed in the reverse order of these

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "platform/sdl/Decoders.h"
-#include "platform/sdl/QuietStandardError.h"
+#include "platform/os/Startup.h"
 
 namespace qw {
 
@@ -39,8 +39,9 @@ int SoundMixer::Load(std::vector<unsigned char> file) {
 void SoundMixer::Open() {
   if (tried_) return;
   tried_ = true;
-  {
-    QuietStandardError quiet;
+  // Looking for a device may make a system's sound library chatter on
+  // standard error; the system's own start-up knows whether to hush it.
+  OpenSoundDevice([this] {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec wanted{};
     wanted.freq = SampleRate;
@@ -60,7 +61,8 @@ void SoundMixer::Open() {
     channels_ = got.channels;
     rate_ = got.freq;
     silence_ = got.silence;
-  }
+  });
+  if (device_ == 0) return;
   // The audio thread waits, paused, until every sound is ready.
   for (Clip& clip : clips_) Decode(clip);
   SDL_PauseAudioDevice(device_, 0);

@@ -1,0 +1,37 @@
+#pragma once
+
+// Message boxes, the yes/no question and the file dialogs, as each system
+// shows them. The game waits for each, modal to its window; meanwhile the
+// window is kept alive by the owner's `keepAlive`, so that it repaints and a
+// close request is kept for later.
+
+#include <functional>
+#include <string>
+
+struct SDL_Window;
+
+namespace qw {
+
+// The game window that a dialog belongs to.
+struct DialogOwner {
+  SDL_Window* window = nullptr;     // nullptr before the window is open
+  std::string caption;              // the window's title, the caption of every box
+  std::function<void()> keepAlive;  // takes the window's events, dropping clicks
+};
+
+// Modal, with an OK button and an information icon; line breaks are kept. A
+// box that cannot be shown leaves its text on standard error.
+void ShowMessageBox(const DialogOwner& owner, const std::string& text);
+
+// "Ja" or "Nein"; true for "Ja". A question that cannot be asked is answered
+// "Nein", which changes nothing, and is noted on standard error.
+bool AskYesNoBox(const DialogOwner& owner, const std::string& question);
+
+// The chosen path, or "" when the player cancelled. A dialog that cannot be
+// shown is not passed off as a cancel: the player is told, and "" comes back.
+// The save dialog asks before an existing file is chosen; the open dialog
+// offers existing files only.
+std::string ChooseFile(const DialogOwner& owner, const std::string& title, const std::string& extension,
+                       bool save, const std::string& initialFolder);
+
+}  // namespace qw

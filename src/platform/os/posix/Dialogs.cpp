@@ -1,0 +1,123 @@
+// Message boxes and file dialogs, shown by zenity over the game window.
+//
+// While a dialog is open the game waits for it, but keeps taking events from
+// its own window (the owner's keepAlive): an uncovered window is repainted
+// and a close request is kept. Where zenity cannot be run or fails, a message
+// or question falls back on SDL's own, plainer box.
+
+#include "platform/os/Dialogs.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/os/Files.h"
+#include "platform/os/posix/X11Window.h"
+#include "platform/os/posix/Zenity.h"
+
+namespace qw {
+
+namespace {
+
+constexpr const char* ZenityMissing =
+    "Die Dateiauswahl braucht das Programm zenity,\n"
+    "das hier nicht installiert ist. Unter Debian:\n"
+    "sudo apt-get install zenity";
+
+constexpr const char* DialogFailed =
+    "Die Dateiauswahl konnte nicht geoeffnet werden:\n"
+    "das Programm zenity ist mit einem Fehler beendet worden.\n"
+    "Es wurde nichts gespeichert und nichts geladen.";
+
+void WriteError(const std::string& text) {
+  std::cerr << text << std::flush;
+}
+
+ZenityResult RunDialog(const DialogOwner& owner, const std::vector<std::string>& arguments) {
+  return RunZenity(arguments, owner.keepAlive);
+}
+
+ZenityVersion Version(const DialogOwner& owner) {
+  return InstalledZenityVersion(owner.keepAlive);
+}
+
+}  // namespace
+
+void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
+  const ZenityResult result =
+      RunDialog(owner, MessageArguments(owner.caption, text, X11WindowOf(owner.window), Version(owner)));
+  // Closing the box any way the user can (OK, Escape, the close box) is fine.
+  const ZenityOutcome outcome = OutcomeOf(result);
+  if (outcome == ZenityOutcome::Ok || outcome == ZenityOutcome::Cancelled) return;
+  // zenity is missing or failed: the message also goes to standard error, so
+  // it is not lost even when SDL's own, plainer box cannot be shown either.
+  WriteError(FailureText(result) + "\n" + owner.caption + ": " + text + "\n");
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, owner.caption.c_str(), text.c_str(), owner.window) !=
+      0) {
+    WriteError(std::string("Auch SDL konnte die Meldung nicht zeigen: ") + SDL_GetError() + "\n");
+  }
+}
+
+bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
+  const ZenityResult result =
+      RunDialog(owner, QuestionArguments(owner.caption, question, X11WindowOf(owner.window), Version(owner)));
+  switch (OutcomeOf(result)) {
+    case ZenityOutcome::Ok:
+      return true;
+    case ZenityOutcome::Cancelled:
+      return false;
+    case ZenityOutcome::Failed:
+    case ZenityOutcome::Missing:
+      break;
+  }
+  // SDL's own box asks instead; closing it counts as "Nein". When that cannot
+  // be shown either, the answer is "Nein", which changes nothing.
+  WriteError(FailureText(result) + "\n" + owner.caption + ": " + question + "\n");
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Nein"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Ja"},
+  };
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, owner.window, owner.caption.c_str(),
+                               question.c_str(),           SDL_arraysize(buttons),
+                               buttons,                    nullptr};
+  int answer = 0;
+  if (SDL_ShowMessageBox(&box, &answer) != 0) {
+    WriteError(std::string("Auch SDL konnte die Frage nicht zeigen, die Antwort ist \"Nein\": ") +
+               SDL_GetError() + "\n");
+    answer = 0;
+  }
+  return answer == 1;
+}
+
+std::string ChooseFile(const DialogOwner& owner, const std::string& title, const std::string& extension,
+                       bool save, const std::string& initialFolder) {
+  std::string folder = initialFolder;
+  for (;;) {
+    const ZenityResult result = RunDialog(
+        owner, FileDialogArguments(title, extension, save, folder, X11WindowOf(owner.window), Version(owner)));
+    switch (OutcomeOf(result)) {
+      case ZenityOutcome::Missing:
+        ShowMessageBox(owner, ZenityMissing);
+        return "";
+      case ZenityOutcome::Failed:
+        // Not the player's cancel: say that the dialog failed.
+        WriteError(FailureText(result) + "\n");
+        ShowMessageBox(owner, DialogFailed);
+        return "";
+      case ZenityOutcome::Cancelled:
+        return "";
+      case ZenityOutcome::Ok:
+        break;
+    }
+    const std::string path = ChosenPath(result);
+    if (save || path.empty() || KindOfPath(path) == PathKind::File) return path;
+    // The open dialog lets a name typed into its location field through even
+    // when there is no such file. Offer existing files only: ask again, in
+    // the folder the user was looking at.
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    if (KindOfPath(parent) == PathKind::Folder) folder = parent + "/";
+  }
+}
+
+}  // namespace qw

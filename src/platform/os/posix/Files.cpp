@@ -1,0 +1,164 @@
+#include "platform/os/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/ErrorText.h"
+#include "platform/os/posix/LateCalls.h"
+
+namespace qw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Failure FailureOfErrno(int error) {
+  // Over quota is a full disk to the player; std::errc has no name for it.
+  if (error == EDQUOT) error = ENOSPC;
+  return FailureOf(std::error_code(error, std::generic_category()));
+}
+
+// A temporary file in the target's own folder: rename() is atomic only
+// within one file system.
+struct TempFile {
+  std::string path;
+  int fd = -1;
+};
+
+// O_EXCL makes the name ours alone; the mode follows the umask like any new
+// file of the user's, rather than the 0600 of mkstemp. The name is short
+// whatever the target's is: a target name near the file system's limit must
+// not fail because the temporary one is longer.
+TempFile CreateTempFile(const fs::path& target, int& error) {
+  static unsigned counter = 0;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name =
+        ".quarzwiesel-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    const std::string path = (folder / name).string();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return TempFile{path, fd};
+    if (errno != EEXIST) {
+      error = errno;
+      return {};
+    }
+  }
+  error = EEXIST;
+  return {};
+}
+
+// All of it, across short writes and interrupted calls.
+bool WriteAll(int fd, const std::string& content, int& error) {
+  std::size_t written = 0;
+  while (written < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Makes the rename itself survive a power cut; failing here loses nothing.
+void SyncFolder(const fs::path& target) {
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+PathKind KindOfPath(const std::string& path) {
+  if (path.empty()) return PathKind::None;
+  std::error_code error;
+  const fs::file_status status = fs::status(fs::path(path), error);
+  if (error) return PathKind::None;
+  if (fs::is_regular_file(status)) return PathKind::File;
+  if (fs::is_directory(status)) return PathKind::Folder;
+  return PathKind::None;
+}
+
+std::unique_ptr<std::istream> OpenFileForReading(const std::string& path) {
+  // A folder opens as a stream on Linux and then fails on every read.
+  if (KindOfPath(path) != PathKind::File) return nullptr;
+  auto file = std::make_unique<std::ifstream>(fs::path(path), std::ios::binary);
+  if (!file->is_open()) return nullptr;
+  return file;
+}
+
+Failure WriteFileSafely(const std::string& path, const std::string& content) {
+  return WriteFileSafely(path, content, LateCalls{});
+}
+
+Failure WriteFileSafely(const std::string& path, const std::string& content, const LateCalls& calls) {
+  if (path.empty()) return {"Es wurde kein Dateiname angegeben."};
+  fs::path target(path);
+
+  // 1. Write through a link to the file it names rather than replacing the
+  //    link, also when that file does not exist yet: follow the chain link by
+  //    link, a relative link counting from its own folder.
+  std::error_code linkError;
+  for (int link = 0; fs::is_symlink(fs::symlink_status(target, linkError)); ++link) {
+    if (link == 40) return FailureOfErrno(ELOOP);
+    const fs::path named = fs::read_symlink(target, linkError);
+    if (linkError) return FailureOf(linkError);
+    target = named.is_absolute() ? named : target.parent_path() / named;
+  }
+
+  // 2. Only a regular file is ours to replace. rename() would replace an
+  //    empty folder, and a device, a pipe or a socket with a plain file: a
+  //    link to /dev/null would cost the system its device. Nor is a
+  //    write-protected file: rename() would replace it all the same, as the
+  //    folder is what it changes.
+  struct stat old {};
+  const bool oldExists = ::stat(target.c_str(), &old) == 0;
+  if (oldExists && S_ISDIR(old.st_mode)) return FailureOfErrno(EISDIR);
+  if (oldExists && !S_ISREG(old.st_mode)) return {"Dort liegt keine gewoehnliche Datei, sondern ein Geraet oder eine Verbindung."};
+  if (oldExists && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+    return {"Die Datei ist schreibgeschuetzt."};
+  }
+
+  // 3. The new contents go to a file of their own first.
+  int error = 0;
+  TempFile temp = CreateTempFile(target, error);
+  if (temp.fd < 0) return FailureOfErrno(error);
+
+  // 4. Written, the old file's permissions kept, on the disk, closed: only
+  //    then may it take the target's place.
+  bool good = WriteAll(temp.fd, content, error);
+  if (good && oldExists && calls.fchmod(temp.fd, old.st_mode & 07777) != 0) {
+    error = errno;
+    good = false;
+  }
+  if (good && calls.fsync(temp.fd) != 0) {
+    error = errno;
+    good = false;
+  }
+  if (::close(temp.fd) != 0 && good) {
+    error = errno;
+    good = false;
+  }
+  if (good && calls.rename(temp.path.c_str(), target.c_str()) != 0) {
+    error = errno;
+    good = false;
+  }
+  if (!good) {
+    ::unlink(temp.path.c_str());
+    return FailureOfErrno(error);
+  }
+  SyncFolder(target);
+  return {};
+}
+
+}  // namespace qw

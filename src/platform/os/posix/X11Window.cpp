@@ -1,0 +1,16 @@
+#include "platform/os/posix/X11Window.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+namespace qw {
+
+std::uint64_t X11WindowOf(SDL_Window* window) {
+  if (!window) return 0;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+  return static_cast<std::uint64_t>(info.info.x11.window);
+}
+
+}  // namespace qw

@@ -1,0 +1,73 @@
+#pragma once
+
+// Dialogs and message boxes through zenity, a separate program: the game's
+// window toolkit has no file dialog, and zenity gives the desktop's own.
+// The argument vectors are built apart from running them, so that what we ask
+// zenity for can be checked without a display. POSIX only: it spawns and
+// reaps a child process.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qw {
+
+// What a zenity of this major version understands. zenity 4 takes --attach
+// and --confirm-overwrite only as deprecated no-ops and warns about them (its
+// save dialog always asks before replacing a file); 0 = not known, treated as
+// the older zenity, which needs --confirm-overwrite to ask at all.
+struct ZenityVersion {
+  int major = 0;
+  bool UsesAttach() const { return major < 4; }
+  bool UsesConfirmOverwrite() const { return major < 4; }
+};
+
+// The major version in the first line of `zenity --version`; 0 when it is not
+// a number.
+int ZenityMajorFrom(const std::string& versionOutput);
+
+// `window` is the X11 id of the game window, so that the dialog sits on top of
+// it; 0 when there is none.
+std::vector<std::string> MessageArguments(const std::string& caption, const std::string& text,
+                                          std::uint64_t window, ZenityVersion version);
+std::vector<std::string> QuestionArguments(const std::string& caption, const std::string& text,
+                                           std::uint64_t window, ZenityVersion version);
+// The filter offers the extension in any case: a file saved as "a.TXT" is
+// kept under that name and must be offered for loading too.
+std::vector<std::string> FileDialogArguments(const std::string& title, const std::string& extension,
+                                             bool save, const std::string& initialFolder,
+                                             std::uint64_t window, ZenityVersion version);
+
+struct ZenityResult {
+  bool started = false;  // false: zenity could not be run at all (not installed)
+  int status = -1;       // exit status; -1 when it was ended by a signal
+  std::string output;    // what it wrote to standard output
+};
+
+// How a dialog ended. Only zenity's own cancel status (1: "Cancel", Escape,
+// the close box) means the user cancelled; any other status is a failure of
+// the dialog program (an option it does not know ends it with 255, a crash
+// with a signal, a timeout with 5), never passed off as the user's answer.
+enum class ZenityOutcome { Ok, Cancelled, Failed, Missing };
+ZenityOutcome OutcomeOf(const ZenityResult& result);
+
+// Runs zenity with `arguments` (arguments[0] is the program, looked up in
+// PATH; no shell is involved) and waits for it to end, calling `whileWaiting`
+// about every 50 ms meanwhile so the caller can keep its window alive. The
+// child starts with default signal handling, nothing blocked, and only
+// standard input, output and error open. If `whileWaiting` throws, the child
+// is ended and reaped before the exception goes on.
+ZenityResult RunZenity(const std::vector<std::string>& arguments, const std::function<void()>& whileWaiting);
+
+// The installed zenity's version, asked once per run; `whileWaiting` as for
+// RunZenity.
+ZenityVersion InstalledZenityVersion(const std::function<void()>& whileWaiting);
+
+// The path the user chose in a file dialog; "" unless the outcome is Ok.
+std::string ChosenPath(const ZenityResult& result);
+
+// A line for standard error saying why a dialog failed.
+std::string FailureText(const ZenityResult& result);
+
+}  // namespace qw

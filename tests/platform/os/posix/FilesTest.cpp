@@ -1,0 +1,189 @@
+// The POSIX file operations' own cases: permissions, links, devices and pipes,
+// a disk that fills up, and each late system call failing in turn.
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "platform/os/posix/LateCalls.h"
+#include "FilesFixture.h"
+
+namespace qw {
+namespace {
+
+using PosixFilesTest = FilesTest;
+
+TEST_F(PosixFilesTest, KindOfPathFollowsLinksAndKnowsNoDevices) {
+  Make(folder / "a.txt", "x");
+  fs::create_symlink(folder / "a.txt", folder / "verweis.txt");
+  EXPECT_EQ(KindOfPath(U8(folder / "verweis.txt")), PathKind::File);
+  EXPECT_EQ(KindOfPath("/dev/null"), PathKind::None);
+}
+
+TEST_F(PosixFilesTest, ReplacesAnOldFileAndKeepsItsPermissions) {
+  const fs::path target = folder / "stellung.txt";
+  Make(target, "alt");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(WriteFileSafely(U8(target), fresh), Failure{});
+  EXPECT_EQ(Content(target), fresh);
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(PosixFilesTest, WritesThroughALinkToTheFileItNames) {
+  Make(folder / "echt.txt", "alt");
+  fs::create_symlink("echt.txt", folder / "verweis.txt");
+  EXPECT_EQ(WriteFileSafely(U8(folder / "verweis.txt"), fresh), Failure{});
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "verweis.txt")));
+  EXPECT_EQ(Content(folder / "echt.txt"), fresh);
+}
+
+// A link whose file does not exist yet: the file it names is made, the link stays.
+TEST_F(PosixFilesTest, ADanglingLinkGetsItsFileAndStaysALink) {
+  fs::create_directory(folder / "Ziele");
+  fs::create_symlink("Ziele/echt.txt", folder / "verweis.txt");
+  fs::create_symlink(folder / "verweis.txt", folder / "kette.txt");  // absolute, onto the other link
+  EXPECT_EQ(WriteFileSafely(U8(folder / "kette.txt"), fresh), Failure{});
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "verweis.txt")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "kette.txt")));
+  EXPECT_EQ(Content(folder / "Ziele" / "echt.txt"), fresh);
+}
+
+TEST_F(PosixFilesTest, LinksInACircleAreRefused) {
+  fs::create_symlink("zwei.txt", folder / "eins.txt");
+  fs::create_symlink("eins.txt", folder / "zwei.txt");
+  EXPECT_EQ(WriteFileSafely(U8(folder / "eins.txt"), fresh).reason, "Die Verknuepfungen fuehren im Kreis.");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"eins.txt", "zwei.txt"}));
+}
+
+// Only a regular file is replaced. A device, a pipe or a socket, named
+// directly or through a link, is refused and stays what it was: saving
+// through a link to /dev/null must not cost the system its device.
+TEST_F(PosixFilesTest, WhatIsNoRegularFileIsRefusedAndStaysAsItWas) {
+  ASSERT_EQ(::mkfifo((folder / "rohr.txt").c_str(), 0644), 0);
+  fs::create_symlink(folder / "rohr.txt", folder / "zum-rohr.txt");
+  fs::create_symlink("/dev/null", folder / "nichts.txt");
+  for (const char* name : {"rohr.txt", "zum-rohr.txt", "nichts.txt"}) {
+    EXPECT_EQ(WriteFileSafely(U8(folder / name), fresh).reason,
+              "Dort liegt keine gewoehnliche Datei, sondern ein Geraet oder eine Verbindung.")
+        << name;
+  }
+  EXPECT_TRUE(fs::is_fifo(folder / "rohr.txt"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"nichts.txt", "rohr.txt", "zum-rohr.txt"}));
+}
+
+// The disk filling up half way through, which is what a file size limit does
+// to write(): the first part goes through, the rest fails.
+TEST_F(PosixFilesTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+  const fs::path target = folder / "stellung.txt";
+  Make(target, "alt");
+  const std::string large(64 * 1024, '1');
+
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit narrow = before;
+  narrow.rlim_cur = 1000;
+  auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &narrow), 0);
+  const Failure failure = WriteFileSafely(U8(target), large);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, signalBefore);
+
+  EXPECT_EQ(failure.reason, "Die Datei wird zu gross.");
+  EXPECT_EQ(Content(target), "alt");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"stellung.txt"});
+}
+
+// Root writes into any folder, and the tests usually run as root: then the
+// save runs in a child process that has given up root for "nobody".
+std::string SaveWithoutRoot(const fs::path& target, const std::string& content) {
+  if (::geteuid() != 0) return WriteFileSafely(target.string(), content).reason;
+  int pipe[2];
+  if (::pipe(pipe) != 0) return "pipe failed";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    const std::string reason = WriteFileSafely(target.string(), content).reason;
+    const bool written = ::write(pipe[1], reason.data(), reason.size()) == static_cast<ssize_t>(reason.size());
+    ::_exit(written ? 0 : 3);
+  }
+  ::close(pipe[1]);
+  std::string reason;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the unprivileged child failed";
+  return reason;
+}
+
+TEST_F(PosixFilesTest, AFolderWithoutWritePermissionIsReported) {
+  Make(folder / "stellung.txt", "alt");
+  // Open to everybody but for writing, so that "nobody" can reach the file.
+  fs::permissions(Base(), fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(folder / "stellung.txt", fs::perms::all);
+  EXPECT_EQ(SaveWithoutRoot(folder / "stellung.txt", fresh), "Es fehlt die Berechtigung, dort zu schreiben.");
+  EXPECT_EQ(Content(folder / "stellung.txt"), "alt");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"stellung.txt"});
+}
+
+// A write-protected file in a writable folder: rename() would replace it, so
+// the save refuses, for root as for anybody.
+TEST_F(PosixFilesTest, AWriteProtectedFileIsRefusedAndStaysAsItWas) {
+  const fs::path target = folder / "geschuetzt.txt";
+  Make(target, "alt");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(WriteFileSafely(U8(target), fresh).reason, "Die Datei ist schreibgeschuetzt.");
+  EXPECT_EQ(Content(target), "alt");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+// A name right at the file system's limit of 255 bytes is saved; one byte
+// more is refused by the system, with its reason.
+TEST_F(PosixFilesTest, NamesUpToTheFileSystemsLimitAreSaved) {
+  const std::string name = std::string(251, 'n') + ".txt";
+  EXPECT_EQ(WriteFileSafely(U8(folder / name), fresh), Failure{});
+  EXPECT_EQ(Content(folder / name), fresh);
+  EXPECT_EQ(WriteFileSafely(U8(folder / ("x" + name)), fresh).reason, "Der Name ist zu lang.");
+  EXPECT_EQ(Entries(), std::vector<std::string>{name});
+}
+
+// The calls after the new file is written, each failing in turn: the reason
+// is told, the old file stays whole, and no temporary file remains.
+TEST_F(PosixFilesTest, EveryLateFailureKeepsTheOldFile) {
+  struct Row {
+    const char* what;
+    LateCalls calls;
+    const char* reason;
+  };
+  LateCalls fchmodFails;
+  fchmodFails.fchmod = [](int, mode_t) { return errno = EPERM, -1; };
+  LateCalls fsyncFails;
+  fsyncFails.fsync = [](int) { return errno = EIO, -1; };
+  LateCalls renameFails;
+  renameFails.rename = [](const char*, const char*) { return errno = EDQUOT, -1; };
+  const Row rows[] = {
+      {"fchmod", fchmodFails, "Es fehlt die Berechtigung, dort zu schreiben."},
+      {"fsync", fsyncFails, "Der Datentraeger meldet einen Schreibfehler."},
+      {"rename", renameFails, "Auf dem Datentraeger ist kein Platz mehr frei."},
+  };
+  const fs::path target = folder / "stellung.txt";
+  for (const Row& row : rows) {
+    Make(target, "alt");
+    EXPECT_EQ(WriteFileSafely(U8(target), fresh, row.calls).reason, row.reason) << row.what;
+    EXPECT_EQ(Content(target), "alt") << row.what;
+    EXPECT_EQ(Entries(), std::vector<std::string>{"stellung.txt"}) << row.what;
+  }
+}
+
+}  // namespace
+}  // namespace qw

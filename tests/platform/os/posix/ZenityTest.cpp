@@ -1,0 +1,172 @@
+#include "platform/os/posix/Zenity.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <stdexcept>
+
+namespace qw {
+namespace {
+
+using Args = std::vector<std::string>;
+
+constexpr ZenityVersion Zenity3{3};
+constexpr ZenityVersion Zenity4{4};
+
+TEST(Zenity, MessageBoxArguments) {
+  EXPECT_EQ(MessageArguments("Vier-gewinnt-Gegner: Quarzwiesel", "Zeile 1\nZeile 2", 4194311, Zenity3),
+            (Args{"zenity", "--info", "--no-markup", "--title=Vier-gewinnt-Gegner: Quarzwiesel",
+                  "--text=Zeile 1\nZeile 2", "--attach=4194311"}));
+  // Without a window nothing is attached; a text that looks like an option
+  // or like markup stays text.
+  EXPECT_EQ(MessageArguments("T", "--help <b>&", 0, Zenity3),
+            (Args{"zenity", "--info", "--no-markup", "--title=T", "--text=--help <b>&"}));
+  // zenity 4 only warns about --attach.
+  EXPECT_EQ(MessageArguments("T", "x", 9, Zenity4),
+            (Args{"zenity", "--info", "--no-markup", "--title=T", "--text=x"}));
+}
+
+TEST(Zenity, QuestionArguments) {
+  EXPECT_EQ(QuestionArguments("T", "Ersetzen?\n<ja>", 9, Zenity3),
+            (Args{"zenity", "--question", "--no-markup", "--title=T", "--text=Ersetzen?\n<ja>",
+                  "--ok-label=Ja", "--cancel-label=Nein", "--attach=9"}));
+  EXPECT_EQ(QuestionArguments("T", "?", 9, Zenity4).back(), "--cancel-label=Nein");
+}
+
+TEST(Zenity, FileDialogArguments) {
+  EXPECT_EQ(FileDialogArguments("Speicher Vier-gewinnt-Spiel", "txt", true, "/spiel/Beispiel-Situationen/",
+                                77, Zenity3),
+            (Args{"zenity", "--file-selection", "--title=Speicher Vier-gewinnt-Spiel",
+                  "--filename=/spiel/Beispiel-Situationen/", "--file-filter=*.[tT][xX][tT]", "--save",
+                  "--confirm-overwrite", "--attach=77"}));
+  EXPECT_EQ(FileDialogArguments("Lade Vier-gewinnt-Spiel", "txt", false, "/mit Leerzeichen/B/", 0, Zenity3),
+            (Args{"zenity", "--file-selection", "--title=Lade Vier-gewinnt-Spiel",
+                  "--filename=/mit Leerzeichen/B/", "--file-filter=*.[tT][xX][tT]"}));
+  // zenity 4's save dialog asks before replacing by itself; an unknown
+  // version is asked to, as zenity 3 must be.
+  EXPECT_EQ(FileDialogArguments("S", "txt", true, "/b/", 77, Zenity4),
+            (Args{"zenity", "--file-selection", "--title=S", "--filename=/b/", "--file-filter=*.[tT][xX][tT]",
+                  "--save"}));
+  EXPECT_EQ(FileDialogArguments("S", "txt", true, "/b/", 0, ZenityVersion{}).back(), "--confirm-overwrite");
+}
+
+TEST(Zenity, MajorVersion) {
+  EXPECT_EQ(ZenityMajorFrom("3.44.0\n"), 3);
+  EXPECT_EQ(ZenityMajorFrom("4.0.1\n"), 4);
+  EXPECT_EQ(ZenityMajorFrom("12\n"), 12);
+  EXPECT_EQ(ZenityMajorFrom(""), 0);
+  EXPECT_EQ(ZenityMajorFrom("zenity: unknown option\n"), 0);
+  EXPECT_EQ(ZenityMajorFrom("3x"), 0);
+}
+
+// Only zenity's cancel status is the user's cancel; everything else is a
+// failure of the dialog program and gives no path.
+TEST(Zenity, OutcomeAndChosenPath) {
+  struct Case {
+    bool started;
+    int status;
+    const char* output;
+    ZenityOutcome outcome;
+    const char* path;
+  };
+  const Case cases[] = {
+      {true, 0, "/a/b.txt\n", ZenityOutcome::Ok, "/a/b.txt"},
+      {true, 0, "/a/mit Leerzeichen.txt\n", ZenityOutcome::Ok, "/a/mit Leerzeichen.txt"},
+      {true, 1, "", ZenityOutcome::Cancelled, ""},
+      {true, 5, "/a/b.txt\n", ZenityOutcome::Failed, ""},  // timed out
+      {true, 255, "", ZenityOutcome::Failed, ""},          // an option it does not know
+      {true, -1, "", ZenityOutcome::Failed, ""},           // ended by a signal
+      {false, -1, "", ZenityOutcome::Missing, ""},         // not installed
+  };
+  for (const Case& c : cases) {
+    ZenityResult result;
+    result.started = c.started;
+    result.status = c.status;
+    result.output = c.output;
+    EXPECT_EQ(OutcomeOf(result), c.outcome) << c.status;
+    EXPECT_EQ(ChosenPath(result), c.path) << c.status;
+  }
+}
+
+// The spawning itself, with ordinary programs standing in for zenity.
+TEST(Zenity, RunsAProgramWithoutAShellAndReadsItsOutput) {
+  int calls = 0;
+  const ZenityResult printed =
+      RunZenity({"sh", "-c", "sleep 0.2; printf '%s\\n' \"$0\"", "a b;$(x)"}, [&calls] { ++calls; });
+  EXPECT_TRUE(printed.started);
+  EXPECT_EQ(printed.status, 0);
+  EXPECT_EQ(printed.output, "a b;$(x)\n");  // passed as one argument, nothing expanded
+  EXPECT_GT(calls, 0);                      // the caller was called back while waiting
+
+  const ZenityResult failed = RunZenity({"false"}, nullptr);
+  EXPECT_TRUE(failed.started);
+  EXPECT_EQ(failed.status, 1);
+
+  const ZenityResult crashed = RunZenity({"sh", "-c", "kill -SEGV $$"}, nullptr);
+  EXPECT_TRUE(crashed.started);
+  EXPECT_EQ(OutcomeOf(crashed), ZenityOutcome::Failed);
+
+  const ZenityResult missing = RunZenity({"qw-kein-solches-programm"}, nullptr);
+  EXPECT_FALSE(missing.started);
+}
+
+// A child that has closed its output but goes on running is still waited
+// for, with the window kept alive meanwhile.
+TEST(Zenity, WaitsForTheChildNotForItsOutput) {
+  int calls = 0;
+  const ZenityResult result = RunZenity({"sh", "-c", "exec >&-; sleep 0.3; exit 7"}, [&calls] { ++calls; });
+  EXPECT_EQ(result.status, 7);
+  EXPECT_GT(calls, 2);
+}
+
+// The child starts clean: no signal blocked or ignored because the game had
+// it so, and no descriptor of the game's beyond the first three.
+TEST(Zenity, TheChildGetsDefaultSignalsAndNoStrayDescriptors) {
+  sigset_t blocked, before;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGTERM);
+  ASSERT_EQ(sigprocmask(SIG_BLOCK, &blocked, &before), 0);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction oldInt {};
+  ASSERT_EQ(sigaction(SIGINT, &ignore, &oldInt), 0);
+  const int stray = ::open("/dev/null", O_RDONLY);  // not close-on-exec, as a library might leave one
+  ASSERT_GE(stray, 0);
+  ASSERT_EQ(::dup2(stray, 57), 57);
+
+  const ZenityResult signals = RunZenity({"grep", "-E", "^Sig(Blk|Ign):", "/proc/self/status"}, nullptr);
+  const ZenityResult descriptors = RunZenity({"ls", "/proc/self/fd"}, nullptr);
+
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  sigaction(SIGINT, &oldInt, nullptr);
+  ::close(stray);
+  ::close(57);
+
+  // The C library's own real-time signals (32 and up) are its business; the
+  // standard ones must all be at their defaults.
+  unsigned long long blockedMask = ~0ULL, ignoredMask = ~0ULL;
+  ASSERT_EQ(std::sscanf(signals.output.c_str(), "SigBlk: %llx SigIgn: %llx", &blockedMask, &ignoredMask), 2)
+      << signals.output;
+  EXPECT_EQ(blockedMask, 0U) << signals.output;
+  EXPECT_EQ(ignoredMask & 0x7fffffffULL, 0U) << signals.output;
+  // 0, 1, 2 and the folder ls itself opens to list them.
+  EXPECT_EQ(descriptors.output, "0\n1\n2\n3\n");
+}
+
+// An exception from the caller's callback ends and reaps the child: no
+// process is left behind, running or as a zombie.
+TEST(Zenity, AnExceptionLeavesNoChildBehind) {
+  EXPECT_THROW(RunZenity({"sleep", "30"}, [] { throw std::runtime_error("beim Warten"); }),
+               std::runtime_error);
+  errno = 0;
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+}  // namespace
+}  // namespace qw
