@@ -33,16 +33,17 @@ qw_web_environment() {
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 }
 
-# A short name for the toolchain and the libraries' settings: a change to
-# emscripten, clang, SDL's configuration or the flags makes the cached builds
-# stale.
+# A short name for the toolchain and the way one library is built (BUILDER,
+# the function): a change to emscripten, clang, SDL's configuration, the
+# flags or the builder makes that library's cached build stale.
 qw_web_toolchain_key() {
-  local root="$1"
+  local root="$1" builder="$2"
   {
-    emcc --version | head -n 1
+    emcc --version | sed -n 1p
     dpkg-query -W -f='${Version}\n' emscripten clang-14 2>/dev/null || true
     cat "$QW_EMSCRIPTEN_TOOLCHAIN" "$root/cmake/web/SDL_config.h"
     echo "${QW_WEB_LIBRARY_FLAGS[*]}"
+    declare -f "$builder"
   } | sha256sum | cut -c1-12
 }
 
@@ -68,13 +69,13 @@ qw_build_sdl2_web() {
   # The sources of SDL's CMake list that are common to all systems, then
   # emscripten's own, then the dummies of what is left out.
   local folders=(
-    . atomic audio cpuinfo dynapi events file joystick haptic hidapi libm locale misc power
+    atomic audio cpuinfo dynapi events file joystick haptic hidapi libm locale misc power
     render render/software sensor stdlib thread timer video video/yuv2rgb
     audio/emscripten filesystem/emscripten locale/emscripten misc/emscripten
     timer/unix video/emscripten thread/generic
     joystick/dummy haptic/dummy sensor/dummy loadso/dummy
   )
-  local folder files=()
+  local folder files=("$source"/src/*.c)
   for folder in "${folders[@]}"; do
     files+=("$source/src/$folder"/*.c)
   done
@@ -90,7 +91,12 @@ qw_build_sdl2_web() {
 
   # What find_package(SDL2) looks for: SDL2::SDL2, with what a self-built
   # SDL needs from emscripten's JavaScript at link time (the resume of the
-  # page's audio on the first click, and calls back into wasm).
+  # page's audio on the first click, and calls back into wasm). The names
+  # begin with "$", which no quoting carries through CMake and ninja intact:
+  # they go to emcc in a response file.
+  cat >"$prefix/lib/sdl2-link.rsp" <<'RSP'
+-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall
+RSP
   cat >"$prefix/lib/cmake/SDL2/SDL2Config.cmake" <<'CMAKE'
 get_filename_component(_qw_sdl2_prefix "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
 if(NOT TARGET SDL2::SDL2)
@@ -98,7 +104,7 @@ if(NOT TARGET SDL2::SDL2)
   set_target_properties(SDL2::SDL2 PROPERTIES
     IMPORTED_LOCATION "${_qw_sdl2_prefix}/lib/libSDL2.a"
     INTERFACE_INCLUDE_DIRECTORIES "${_qw_sdl2_prefix}/include/SDL2"
-    INTERFACE_LINK_OPTIONS "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]")
+    INTERFACE_LINK_OPTIONS "@${_qw_sdl2_prefix}/lib/sdl2-link.rsp")
 endif()
 set(SDL2_FOUND TRUE)
 CMAKE
@@ -127,4 +133,30 @@ qw_build_libjpeg_web() {
   cp "$source/LICENSE.md" "$prefix/share/licenses/libjpeg-turbo-LICENSE.md"
   cp "$source/README.ijg" "$prefix/share/licenses/libjpeg-turbo-README.ijg"
   rm -rf "$work"
+}
+
+# Prints the folder whose node_modules holds the browser tests' one package,
+# playwright-core, exactly as tests/web/package-lock.json pins it: installed
+# once per lock file into the cache, so a fresh clone needs no download.
+qw_web_node_modules() {
+  local root="$1" cache="$2" lock folder
+  lock="$root/tests/web/package-lock.json"
+  folder="$cache/web-node-$(cat "$root/tests/web/package.json" "$lock" | sha256sum | cut -c1-12)"
+  if [ ! -f "$folder/.complete" ]; then
+    (
+      exec 9>"$cache/web-node.lock"
+      flock 9
+      if [ ! -f "$folder/.complete" ]; then
+        local partial="$folder.partial-$$"
+        rm -rf "$partial"
+        mkdir -p "$partial"
+        cp "$root/tests/web/package.json" "$lock" "$partial/"
+        (cd "$partial" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) >&2
+        touch "$partial/.complete"
+        rm -rf "$folder"
+        mv "$partial" "$folder"
+      fi
+    )
+  fi
+  echo "$folder"
 }

@@ -45,3 +45,18 @@ fi
 # files are the Linux tool's business: node's files are not the browser's.)
 bash "$cli_tests/golden.sh" "$out/quarzwiesel-cli" "$cli_tests/golden"
 bash "$cli_tests/tactics.sh" "$out/quarzwiesel-cli"
+
+# The page in headless Chromium, with playwright-core from QW_NODE_MODULES
+# (scripts/web installs it). Without either, the page is untested: a failure
+# under CI, and said loudly outside it.
+missing=""
+[ -x "${QW_CHROMIUM:-/usr/bin/chromium}" ] || missing="Chromium (${QW_CHROMIUM:-/usr/bin/chromium})"
+[ -d "${QW_NODE_MODULES:-}/node_modules/playwright-core" ] || missing="${missing:+$missing and }playwright-core (QW_NODE_MODULES)"
+if [ -n "$missing" ]; then
+  [ -n "${CI:-}" ] && fail "the page cannot be tested: $missing missing"
+  echo "SKIPPED: the page in the browser: $missing missing"
+  exit 0
+fi
+start=$SECONDS
+QW_SITE="$site" node --test --test-reporter=spec "$here/page.test.mjs" || fail "the page in headless Chromium"
+echo "The page in headless Chromium: $((SECONDS - start)) s"
