@@ -160,3 +160,14 @@ qw_web_node_modules() {
   fi
   echo "$folder"
 }
+
+# Sets `sdl` and `jpeg` to the folders of SDL2 and libjpeg built for the
+# browser, building them first when the cache (CACHE) does not have them.
+qw_web_libraries() {
+  local root="$1" cache="$2" jpeg_version
+  sdl="$(qw_cached_build "$cache" sdl2-web "$(qw_source_version libsdl2-dev)" \
+    "$(qw_web_toolchain_key "$root" qw_build_sdl2_web)" qw_build_sdl2_web "$root")"
+  jpeg_version="$(qw_source_version libjpeg62-turbo-dev)"
+  jpeg="$(qw_cached_build "$cache" libjpeg-web "${jpeg_version#*:}" \
+    "$(qw_web_toolchain_key "$root" qw_build_libjpeg_web)" qw_build_libjpeg_web "$root")"
+}

@@ -8,12 +8,13 @@
 import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {join} from "node:path";
+import {fileURLToPath} from "node:url";
 import {after, before, test} from "node:test";
 
 import {Brown, EmptyBoard, Title, boardOf, kind, same, startBrowser} from "./lib.mjs";
 import {differingPixels, readPng} from "./png.mjs";
 
-const root = join(import.meta.dirname, "..", "..");
+const root = fileURLToPath(new URL("../..", import.meta.url));
 const examples = join(root, "Beispiel-Situationen");
 const startPicture = readPng(readFileSync(join(root, "tests/window/data/start.png")));
 const example = "Rot gewinnt in drei Zuegen.txt";
