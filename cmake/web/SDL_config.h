@@ -31,4 +31,12 @@
 #undef SDL_VIDEO_OPENGL_ES2
 #undef SDL_VIDEO_OPENGL_EGL
 
+/* Every picture of the game, and the canvas, has 32 bits a pixel: SDL's
+   blitters for 1-, 8- and 16-bit pixels and its YUV conversions (for video)
+   are never called, and every byte of code travels to the player. */
+#define SDL_HAVE_BLIT_0 0
+#define SDL_HAVE_BLIT_1 0
+#define SDL_HAVE_BLIT_N_RGB565 0
+#define SDL_HAVE_YUV 0
+
 #endif

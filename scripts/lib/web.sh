@@ -34,14 +34,15 @@ qw_web_environment() {
 }
 
 # A short name for the toolchain and the way one library is built (BUILDER,
-# the function): a change to emscripten, clang, SDL's configuration, the
-# flags or the builder makes that library's cached build stale.
+# the function, and the FILEs it reads): a change to emscripten, clang, the
+# flags, the builder or its files makes that library's cached build stale.
 qw_web_toolchain_key() {
-  local root="$1" builder="$2"
+  local builder="$1"
+  shift
   {
     emcc --version | sed -n 1p
     dpkg-query -W -f='${Version}\n' emscripten clang-14 2>/dev/null || true
-    cat "$QW_EMSCRIPTEN_TOOLCHAIN" "$root/cmake/web/SDL_config.h"
+    cat "$QW_EMSCRIPTEN_TOOLCHAIN" "$@"
     echo "${QW_WEB_LIBRARY_FLAGS[*]}"
     declare -f "$builder"
   } | sha256sum | cut -c1-12
@@ -166,8 +167,8 @@ qw_web_node_modules() {
 qw_web_libraries() {
   local root="$1" cache="$2" jpeg_version
   sdl="$(qw_cached_build "$cache" sdl2-web "$(qw_source_version libsdl2-dev)" \
-    "$(qw_web_toolchain_key "$root" qw_build_sdl2_web)" qw_build_sdl2_web "$root")"
+    "$(qw_web_toolchain_key qw_build_sdl2_web "$root/cmake/web/SDL_config.h")" qw_build_sdl2_web "$root")"
   jpeg_version="$(qw_source_version libjpeg62-turbo-dev)"
   jpeg="$(qw_cached_build "$cache" libjpeg-web "${jpeg_version#*:}" \
-    "$(qw_web_toolchain_key "$root" qw_build_libjpeg_web)" qw_build_libjpeg_web "$root")"
+    "$(qw_web_toolchain_key qw_build_libjpeg_web)" qw_build_libjpeg_web "$root")"
 }
