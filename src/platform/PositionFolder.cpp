@@ -1,5 +1,7 @@
 #include "platform/PositionFolder.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -40,6 +42,38 @@ std::error_code CopyExamples(const fs::path& from, const fs::path& to) {
   return error;
 }
 
+// The private name a fill uses beside `folder`, before the random number.
+std::string FillPrefix(const fs::path& folder) {
+  std::string prefix = ".";
+  prefix += AsText(folder.filename());
+  prefix += ".neu-";
+  return prefix;
+}
+
+// A game killed while it filled the folder leaves its private folder behind.
+// A later start removes those it can tell for its own: the fill's name with
+// nothing but a number after it, a real folder (never one behind a link), and
+// older than any fill still running can be, since a fill takes milliseconds.
+void RemoveLeftoverFills(const fs::path& folder) {
+  constexpr auto OldEnough = std::chrono::minutes(10);
+  const std::string prefix = FillPrefix(folder);
+  std::error_code error;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(folder.parent_path(), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = AsText(it->path().filename());
+    const std::string number = name.substr(std::min(name.size(), prefix.size()));
+    if (name.rfind(prefix, 0) != 0 || number.empty() ||
+        number.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    std::error_code ignored;
+    if (!fs::is_directory(it->symlink_status(ignored))) continue;
+    const auto written = fs::last_write_time(it->path(), ignored);
+    if (ignored || now - written < OldEnough) continue;
+    fs::remove_all(it->path(), ignored);
+  }
+}
+
 // Makes `folder` with the examples in it: filled beside it under a private
 // name, then renamed into place, so a failure or a second game starting at
 // the same moment never leaves a half-filled folder behind.
@@ -50,13 +84,8 @@ std::error_code MakeFilled(const fs::path& folder, const fs::path& examples) {
 
   // A name of this game's own; mkdir gives it the rights the umask allows,
   // like any folder of the player's.
-  std::string name = ".";
-  name += AsText(folder.filename());
-  name += ".neu-";
-  name += std::to_string(std::random_device{}());
-  const fs::path fresh = folder.parent_path() / name;
+  const fs::path fresh = folder.parent_path() / (FillPrefix(folder) + std::to_string(std::random_device{}()));
   std::error_code ignored;
-  fs::remove_all(fresh, ignored);  // left over from a game that was killed while filling
   if (!fs::create_directory(fresh, error))
     return error ? error : std::make_error_code(std::errc::file_exists);
 
@@ -89,6 +118,7 @@ PositionFolder FindPositionsFolder(const std::string& programFolder, const char*
   const fs::path folder = data / "quarzwiesel" / ExamplesFolder;
   const std::string path = AsText(folder);
 
+  RemoveLeftoverFills(folder);
   const fs::file_status status = fs::status(folder, error);
   if (fs::is_directory(status)) return {path, {}};
   if (fs::exists(status)) return {path, {"Dort liegt schon etwas, das kein Ordner ist."}};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,36 @@ TEST_F(PositionFolderTest, AFolderThatCannotBeMadeIsAReasonAndNothingHalfFilledS
 TEST_F(PositionFolderTest, WithoutHomeTheReasonSaysSo) {
   const PositionFolder ordner = FindPositionsFolder(programm.string(), nullptr, nullptr);
   EXPECT_EQ(ordner.failure.reason, "Die Umgebungsvariable HOME ist nicht gesetzt.");
+}
+
+// A game killed while filling the folder left its private folder behind; a
+// later start removes such leftovers, but only folders it can tell for its
+// own: a fill of another game still running (young), other names, and what
+// lies behind a link stay.
+TEST_F(PositionFolderTest, LeftoversOfAnInterruptedFillAreRemovedAndNothingElse) {
+  const fs::path daten = home / ".local" / "share" / "quarzwiesel";
+  const auto alt = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name :
+       {".Beispiel-Situationen.neu-123", ".Beispiel-Situationen.neu-9", ".Beispiel-Situationen.neu-77",
+        ".Beispiel-Situationen.neu-x1", ".Andere.neu-5", "Beispiel-Situationen.neu-6"}) {
+    Schreiben(daten / name / "halb.txt", "halb");
+    fs::last_write_time(daten / name, alt);
+  }
+  fs::last_write_time(daten / ".Beispiel-Situationen.neu-77", fs::file_time_type::clock::now());
+  fs::create_directories(wurzel / "fremd");
+  fs::create_directory_symlink(wurzel / "fremd", daten / ".Beispiel-Situationen.neu-8");
+
+  for (int start = 0; start < 2; ++start) {  // the first start fills, the second finds the folder
+    EXPECT_EQ(Finden(nullptr).failure, Failure{});
+    EXPECT_FALSE(fs::exists(daten / ".Beispiel-Situationen.neu-123"));
+    EXPECT_FALSE(fs::exists(daten / ".Beispiel-Situationen.neu-9"));
+    for (const char* bleibt : {".Beispiel-Situationen.neu-77", ".Beispiel-Situationen.neu-x1",
+                               ".Andere.neu-5", "Beispiel-Situationen.neu-6", ".Beispiel-Situationen.neu-8"})
+      EXPECT_TRUE(fs::exists(daten / bleibt)) << bleibt;
+    EXPECT_TRUE(fs::exists(wurzel / "fremd"));
+    Schreiben(daten / ".Beispiel-Situationen.neu-9" / "halb.txt", "halb");
+    fs::last_write_time(daten / ".Beispiel-Situationen.neu-9", alt);
+  }
 }
 
 }  // namespace

@@ -49,11 +49,15 @@ qw_wait_line save "pfad=$folder/alt.txt"
 qw_expect_exit save 0
 
 # 3. The open dialog gives existing files only: a name typed that does not
-#    exist brings the dialog back; an existing one is chosen.
+#    exist is said in a message box, then the dialog comes back; an existing
+#    one is chosen.
 qw_run open "$scene" "$data" dialog open "$folder/"
 dialog="$(qw_window 'Lade Testdatei')" || qw_finish
 qw_try 3 5 'qw_key "$dialog" ctrl+l; qw_type "$dialog" gibt-es-nicht.txt; xdotool key Return' \
   '[ -z "$(qw_windows --class zenity | grep -x "$dialog")" ]'
+game="$(qw_window_of_class qw_platform_scene)" || qw_finish
+box="$(qw_window "$title" "$game")" || qw_finish
+qw_try 3 5 'qw_key "$box" Return' '[ -z "$(qw_windows --class zenity | grep -x "$box")" ]'
 dialog="$(qw_window 'Lade Testdatei')" || qw_finish
 qw_has_line open 'pfad=.*' && qw_fail "the open dialog chose a file that does not exist"
 qw_try 3 5 'qw_key "$dialog" ctrl+l; qw_type "$dialog" alt.txt; xdotool key Return' \
@@ -104,5 +108,32 @@ grep -q 'Diese Meldung geht nicht verloren' "$QW_TMP/kaputt-message.err" ||
 qw_wait_line kaputt-dialog 'pfad='
 grep -q 'Dateiauswahl konnte nicht geoeffnet werden' "$QW_TMP/kaputt-dialog.err" ||
   qw_fail "the failed file dialog is not reported to the player"
+
+# 7. A dialog program that answers every open dialog at once with something
+#    that is no file is asked a bounded number of times, each after a
+#    message; a close request made meanwhile ends the asking at once.
+mkdir -p "$QW_TMP/stur"
+cat >"$QW_TMP/stur/zenity" <<STUR
+#!/bin/sh
+case "\$1" in
+  --version) echo 3.44.0 ;;
+  --file-selection) echo x >>"$QW_TMP/stur/gefragt"; sleep "\${QW_STUR_PAUSE:-0}"; echo /gibt/es/nicht.txt ;;
+esac
+exit 0
+STUR
+chmod +x "$QW_TMP/stur/zenity"
+PATH="$QW_TMP/stur:$PATH" qw_run stur "$scene" "$data" dialog open "$folder/"
+qw_wait_line stur 'pfad=' || qw_finish
+qw_expect_exit stur 0
+asked="$(wc -l <"$QW_TMP/stur/gefragt")"
+[ "$asked" -le 10 ] || qw_fail "a dialog that never gives a file was asked $asked times"
+rm -f "$QW_TMP/stur/gefragt"
+PATH="$QW_TMP/stur:$PATH" QW_STUR_PAUSE=1 qw_run stur-zu "$scene" "$data" dialog open "$folder/"
+qw_wait_line stur-zu bereit || qw_finish
+game="$(qw_window_of_class qw_platform_scene)" || qw_finish
+qw_close_window "$game"
+qw_wait_line stur-zu 'pfad=' || qw_finish
+asked="$(wc -l <"$QW_TMP/stur/gefragt")"
+[ "$asked" -le 2 ] || qw_fail "the close request did not end the asking: asked $asked times"
 
 qw_finish

@@ -17,6 +17,9 @@ struct DialogOwner {
   SDL_Window* window = nullptr;     // nullptr before the window is open
   std::string caption;              // the window's title, the caption of every box
   std::function<void()> keepAlive;  // takes the window's events, dropping clicks
+  // True while the player has asked to close the game and the game has not
+  // seen it yet; a dialog that would ask again gives up instead.
+  std::function<bool()> closeRequested;
 };
 
 // Modal, with an OK button and an information icon; line breaks are kept. A

@@ -13,7 +13,7 @@ namespace qw {
 
 void SdlPlatform::WhileDialogOpen(const std::function<void(const DialogOwner&)>& show) {
   ignoreClicks_ = true;
-  show(DialogOwner{window_, title_, [this] { PumpEvents(); }});
+  show(DialogOwner{window_, title_, [this] { PumpEvents(); }, [this] { return closeRequested_; }});
   PumpEvents();
   ignoreClicks_ = false;
 }

@@ -25,6 +25,10 @@ constexpr const char* ZenityMissing =
     "das hier nicht installiert ist. Unter Debian:\n"
     "sudo apt-get install zenity";
 
+// A dialog program that keeps answering with something that is no file is
+// asked this many times in a row at most.
+constexpr int MaxRounds = 10;
+
 constexpr const char* DialogFailed =
     "Die Dateiauswahl konnte nicht geoeffnet werden:\n"
     "das Programm zenity ist mit einem Fehler beendet worden.\n"
@@ -53,8 +57,8 @@ void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
   // zenity is missing or failed: the message also goes to standard error, so
   // it is not lost even when SDL's own, plainer box cannot be shown either.
   WriteError(FailureText(result) + "\n" + owner.caption + ": " + text + "\n");
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, owner.caption.c_str(), text.c_str(), owner.window) !=
-      0) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, owner.caption.c_str(), text.c_str(),
+                               owner.window) != 0) {
     WriteError(std::string("Auch SDL konnte die Meldung nicht zeigen: ") + SDL_GetError() + "\n");
   }
 }
@@ -78,9 +82,13 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Nein"},
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Ja"},
   };
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, owner.window, owner.caption.c_str(),
-                               question.c_str(),           SDL_arraysize(buttons),
-                               buttons,                    nullptr};
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                               owner.window,
+                               owner.caption.c_str(),
+                               question.c_str(),
+                               SDL_arraysize(buttons),
+                               buttons,
+                               nullptr};
   int answer = 0;
   if (SDL_ShowMessageBox(&box, &answer) != 0) {
     WriteError(std::string("Auch SDL konnte die Frage nicht zeigen, die Antwort ist \"Nein\": ") +
@@ -93,9 +101,12 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
 std::string ChooseFile(const DialogOwner& owner, const std::string& title, const std::string& extension,
                        bool save, const std::string& initialFolder) {
   std::string folder = initialFolder;
-  for (;;) {
+  for (int round = 0; round < MaxRounds; ++round) {
+    // The player wants to leave: the game sees the request once this returns.
+    if (owner.closeRequested && owner.closeRequested()) return "";
     const ZenityResult result = RunDialog(
-        owner, FileDialogArguments(title, extension, save, folder, X11WindowOf(owner.window), Version(owner)));
+        owner,
+        FileDialogArguments(title, extension, save, folder, X11WindowOf(owner.window), Version(owner)));
     switch (OutcomeOf(result)) {
       case ZenityOutcome::Missing:
         ShowMessageBox(owner, ZenityMissing);
@@ -113,11 +124,13 @@ std::string ChooseFile(const DialogOwner& owner, const std::string& title, const
     const std::string path = ChosenPath(result);
     if (save || path.empty() || KindOfPath(path) == PathKind::File) return path;
     // The open dialog lets a name typed into its location field through even
-    // when there is no such file. Offer existing files only: ask again, in
-    // the folder the user was looking at.
+    // when there is no such file. Offer existing files only: say why, then
+    // ask again, in the folder the user was looking at.
+    ShowMessageBox(owner, "Die Datei \"" + path + "\" gibt es nicht.\nBitte eine vorhandene Datei waehlen.");
     const std::string parent = std::filesystem::path(path).parent_path().string();
     if (KindOfPath(parent) == PathKind::Folder) folder = parent + "/";
   }
+  return "";
 }
 
 }  // namespace qw

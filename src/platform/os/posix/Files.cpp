@@ -124,7 +124,8 @@ Failure WriteFileSafely(const std::string& path, const std::string& content, con
   struct stat old {};
   const bool oldExists = ::stat(target.c_str(), &old) == 0;
   if (oldExists && S_ISDIR(old.st_mode)) return FailureOfErrno(EISDIR);
-  if (oldExists && !S_ISREG(old.st_mode)) return {"Dort liegt keine gewoehnliche Datei, sondern ein Geraet oder eine Verbindung."};
+  if (oldExists && !S_ISREG(old.st_mode))
+    return {"Dort liegt keine gewoehnliche Datei, sondern ein Geraet oder eine Verbindung."};
   if (oldExists && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
     return {"Die Datei ist schreibgeschuetzt."};
   }

@@ -19,7 +19,8 @@ namespace {
 // system's compose table: thousands of lines of key sequences for typing
 // accented letters, parsed at every start. The game takes no typed text (a key
 // only ever ends a wait), so SDL gets an empty table; the player's own setting
-// is back before any dialog program starts. Measured: 20-25 ms less start-up.
+// is back before any dialog program starts. Measured: SDL_Init took 20-25 ms
+// with the table, 12 ms without.
 class NoComposeTable {
  public:
   NoComposeTable() {

@@ -126,10 +126,11 @@ class ChildProcess {
   pid_t pid_ = -1;
 };
 
-// Appends what the pipe holds now; false once it is closed or broken.
+// Appends what the pipe holds now, but never much beyond the longest answer;
+// false once it is closed or broken.
 bool TakeOutput(int fd, std::string& output) {
   char buffer[4096];
-  for (;;) {
+  while (output.size() <= MaxZenityOutput) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got > 0) {
       output.append(buffer, static_cast<std::size_t>(got));
@@ -138,6 +139,7 @@ bool TakeOutput(int fd, std::string& output) {
     if (got < 0 && errno == EINTR) continue;
     return got < 0 && errno == EAGAIN;
   }
+  return true;
 }
 
 }  // namespace
@@ -189,6 +191,7 @@ std::vector<std::string> FileDialogArguments(const std::string& title, const std
 
 ZenityOutcome OutcomeOf(const ZenityResult& result) {
   if (!result.started) return ZenityOutcome::Missing;
+  if (result.tooLong) return ZenityOutcome::Failed;
   if (result.status == 0) return ZenityOutcome::Ok;
   if (result.status == CancelStatus) return ZenityOutcome::Cancelled;
   return ZenityOutcome::Failed;
@@ -222,6 +225,13 @@ ZenityResult RunZenity(const std::vector<std::string>& arguments, const std::fun
     }
     if (child.Ended(result.status)) {
       if (readEnd.Open()) TakeOutput(readEnd.Get(), result.output);
+      result.tooLong = result.output.size() > MaxZenityOutput;
+      return result;
+    }
+    // Ending the child on the way out (ChildProcess) also ends the flood.
+    if (result.output.size() > MaxZenityOutput) {
+      result.tooLong = true;
+      result.status = -1;
       return result;
     }
     if (ready <= 0 && whileWaiting) whileWaiting();
@@ -245,6 +255,7 @@ std::string ChosenPath(const ZenityResult& result) {
 
 std::string FailureText(const ZenityResult& result) {
   if (!result.started) return "Das Programm zenity konnte nicht gestartet werden.";
+  if (result.tooLong) return "Das Programm zenity hat eine zu lange Antwort gegeben.";
   if (result.status < 0) return "Das Programm zenity ist abgestuerzt.";
   return "Das Programm zenity ist mit dem Status " + std::to_string(result.status) + " beendet worden.";
 }

@@ -43,7 +43,13 @@ struct ZenityResult {
   bool started = false;  // false: zenity could not be run at all (not installed)
   int status = -1;       // exit status; -1 when it was ended by a signal
   std::string output;    // what it wrote to standard output
+  bool tooLong = false;  // it wrote more than any answer can be, and was ended
 };
+
+// The longest answer taken: a path of the longest length the system allows,
+// and its line end. A program that writes more is ended and its answer
+// refused, so that it cannot fill the game's memory.
+inline constexpr std::size_t MaxZenityOutput = 4096 + 1;
 
 // How a dialog ended. Only zenity's own cancel status (1: "Cancel", Escape,
 // the close box) means the user cancelled; any other status is a failure of

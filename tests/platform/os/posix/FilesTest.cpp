@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,19 +63,23 @@ TEST_F(PosixFilesTest, LinksInACircleAreRefused) {
 
 // Only a regular file is replaced. A device, a pipe or a socket, named
 // directly or through a link, is refused and stays what it was: saving
-// through a link to /dev/null must not cost the system its device.
+// through a link to /dev/null must not cost the system its device. The device
+// here is a null device of the test's own where the test may make one (as
+// root), so that a broken save could not replace the system's.
 TEST_F(PosixFilesTest, WhatIsNoRegularFileIsRefusedAndStaysAsItWas) {
   ASSERT_EQ(::mkfifo((folder / "rohr.txt").c_str(), 0644), 0);
   fs::create_symlink(folder / "rohr.txt", folder / "zum-rohr.txt");
-  fs::create_symlink("/dev/null", folder / "nichts.txt");
-  for (const char* name : {"rohr.txt", "zum-rohr.txt", "nichts.txt"}) {
+  const bool ownDevice = ::mknod((folder / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  const fs::path device = ownDevice ? folder / "null" : fs::path("/dev/null");
+  fs::create_symlink(device, folder / "zum-geraet.txt");
+  for (const char* name : {"rohr.txt", "zum-rohr.txt", "zum-geraet.txt"}) {
     EXPECT_EQ(WriteFileSafely(U8(folder / name), fresh).reason,
               "Dort liegt keine gewoehnliche Datei, sondern ein Geraet oder eine Verbindung.")
         << name;
   }
   EXPECT_TRUE(fs::is_fifo(folder / "rohr.txt"));
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"nichts.txt", "rohr.txt", "zum-rohr.txt"}));
+  EXPECT_TRUE(fs::is_character_file(device));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "zum-geraet.txt")));
 }
 
 // The disk filling up half way through, which is what a file size limit does

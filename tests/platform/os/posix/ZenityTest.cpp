@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace qw {
@@ -166,6 +168,46 @@ TEST(Zenity, AnExceptionLeavesNoChildBehind) {
   errno = 0;
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
+}
+
+// A dialog program that floods its output is ended once it has written more
+// than any path can be, and its answer refused; an answer of the longest
+// length a path can have still counts.
+TEST(Zenity, AFloodOfOutputIsCutOffAndRefused) {
+  const ZenityResult flood = RunZenity({"yes", "/a/b.txt"}, nullptr);
+  EXPECT_TRUE(flood.tooLong);
+  EXPECT_LT(flood.output.size(), 2 * MaxZenityOutput);
+  EXPECT_EQ(OutcomeOf(flood), ZenityOutcome::Failed);
+  EXPECT_EQ(ChosenPath(flood), "");
+  EXPECT_EQ(FailureText(flood), "Das Programm zenity hat eine zu lange Antwort gegeben.");
+
+  const std::string longest = "/" + std::string(MaxZenityOutput - 2, 'p');
+  const ZenityResult answer = RunZenity({"printf", "%s\\n", longest}, nullptr);
+  EXPECT_EQ(OutcomeOf(answer), ZenityOutcome::Ok);
+  EXPECT_EQ(ChosenPath(answer), longest);
+}
+
+// Asking zenity for its version can take a second; the window stays alive
+// meanwhile, as during every other wait for a child.
+TEST(Zenity, TheVersionIsAskedWhileTheWindowIsKeptAlive) {
+  char folder[] = "/tmp/qw-zenity-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  const std::string program = std::string(folder) + "/zenity";
+  FILE* script = std::fopen(program.c_str(), "w");
+  ASSERT_NE(script, nullptr);
+  std::fputs("#!/bin/sh\nsleep 0.4\necho 3.44.0\n", script);
+  std::fclose(script);
+  ::chmod(program.c_str(), 0755);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+  ::setenv("PATH", (std::string(folder) + ":" + path).c_str(), 1);
+
+  int calls = 0;
+  const ZenityVersion version = InstalledZenityVersion([&calls] { ++calls; });
+  ::setenv("PATH", path.c_str(), 1);
+  std::remove(program.c_str());
+  ::rmdir(folder);
+  EXPECT_EQ(version.major, 3);
+  EXPECT_GT(calls, 2);
 }
 
 }  // namespace
