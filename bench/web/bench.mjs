@@ -32,7 +32,7 @@ function watchFirstPicture() {
 
 async function measure(browser) {
   const game = await browser.open({
-    waitForPicture: false,
+    load: "none",
     beforeStart: (context) => context.addInitScript(watchFirstPicture),
   });
   browser.site.sent();  // only this navigation's bytes

@@ -32,7 +32,8 @@ const ChromiumArguments = [
 // The site at an address of its own, and a browser with a fresh profile.
 // Returns {site, open(options), close()}; open() gives the game (openGame) in
 // a browser of its own: options.viewport, options.ratio (device pixels per
-// CSS pixel), options.beforeStart(context), options.waitForPicture (true).
+// CSS pixel), options.beforeStart(context), options.load ("picture": load and
+// wait for the first picture; "page": load only; "none": not even that).
 export async function startBrowser(folder) {
   const site = await serve(folder);
   const profile = await mkdtemp(join(tmpdir(), "qw-chromium-"));
@@ -59,7 +60,7 @@ export async function startBrowser(folder) {
       });
       if (options.beforeStart) await options.beforeStart(context);
       const page = context.pages()[0] || (await context.newPage());
-      return openGame(page, site.url, options.waitForPicture !== false);
+      return openGame(page, site.url, options.load || "picture");
     },
     async close() {
       for (const context of contexts) await context.close().catch(() => {});
@@ -69,10 +70,10 @@ export async function startBrowser(folder) {
   };
 }
 
-// The game on `page`: loads `url` and waits for its first picture unless
-// told not to. Positions are the game's own pixels; the canvas's place and
-// scale on the page are read anew for each click.
-export async function openGame(page, url, waitForPicture = true) {
+// The game on `page`: loads `url` and waits for its first picture, as far as
+// `load` says (see startBrowser). Positions are the game's own pixels; the
+// canvas's place and scale on the page are read anew for each click.
+export async function openGame(page, url, load = "picture") {
   const messages = [];
   page.on("console", (message) => messages.push(`${message.type()}: ${message.text()}`));
   page.on("pageerror", (error) => messages.push(`pageerror: ${error.message}`));
@@ -157,7 +158,7 @@ export async function openGame(page, url, waitForPicture = true) {
       }
     },
   };
-  await game.load(waitForPicture);
+  if (load !== "none") await game.load(load === "picture");
   return game;
 }
 

@@ -261,7 +261,7 @@ test("\"PC spielt\" on a full board: the message, then the page says the game is
 test("a page that cannot load the game's data says so instead of hanging", async () => {
   const {page} = await browser.open({
     beforeStart: (context) => context.route(/quarzwiesel\.data$/, (route) => route.fulfill({status: 404})),
-    waitForPicture: false,
+    load: "page",
   });
   const end = page.locator("#qw-end");
   await end.waitFor({timeout: 5000});

@@ -5,7 +5,7 @@
 //   node serve.mjs FOLDER [PORT]   serves FOLDER; prints the address to open
 
 import {createServer} from "node:http";
-import {readFile} from "node:fs/promises";
+import {readFile, stat} from "node:fs/promises";
 import {extname, join, normalize, resolve, sep} from "node:path";
 import {pathToFileURL} from "node:url";
 import {gzipSync} from "node:zlib";
@@ -29,6 +29,9 @@ const Types = {
 export function serve(folder, port = 0) {
   const root = resolve(folder);
   let sent = 0;
+  // Compressed once per file and version, as a web server's cache or a
+  // site's precompressed files would: the time goes to the browser, not here.
+  const compressed = new Map();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
     const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
@@ -48,7 +51,10 @@ export function serve(folder, port = 0) {
       "Cache-Control": "no-cache",
     };
     if (/\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
-      body = gzipSync(body, {level: 9});
+      const {mtimeMs} = await stat(file);
+      const key = `${file}:${mtimeMs}:${body.length}`;
+      if (!compressed.has(key)) compressed.set(key, gzipSync(body, {level: 9}));
+      body = compressed.get(key);
       headers["Content-Encoding"] = "gzip";
     }
     headers["Content-Length"] = body.length;
