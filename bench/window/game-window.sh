@@ -17,7 +17,17 @@ game="$1" floor="$2" watch="$3" probe="$4" click="$5"
 runs="${QW_BENCH_RUNS:-5}"
 [ "$runs" -ge 5 ] || runs=5
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/platform/xvfb-lib.sh"
-qw_start_xvfb
+# QW_BENCH_SCALE=N measures the game's window at scale N, on a screen that
+# holds it up to 3 with a frame. The watcher still finds the window by the
+# size it is made with and judges its first 504 x 396 pixels; the floor stays
+# unscaled.
+if [ -n "${QW_BENCH_SCALE:-}" ]; then
+  export QW_SCALE="$QW_BENCH_SCALE"
+  qw_start_xvfb 1920x1440
+  echo "== The game's window at QW_SCALE=$QW_SCALE =="
+else
+  qw_start_xvfb
+fi
 # The player's sound driver: whatever SDL finds, not one chosen here.
 unset SDL_AUDIODRIVER SDL_DISKAUDIOFILE
 

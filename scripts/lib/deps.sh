@@ -14,7 +14,7 @@ QW_PLAY_PACKAGES=(
 QW_TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils x11-apps libx11-dev imagemagick
+  xvfb xdotool x11-utils x11-apps x11-xserver-utils libx11-dev imagemagick
   console-setup-linux  # the console font the 8 x 16 glyph table is checked against
 )
 

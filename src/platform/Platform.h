@@ -21,8 +21,7 @@ struct Color {
 inline constexpr Color White{255, 255, 255};
 inline constexpr Color Black{0, 0, 0};
 
-// Handles to loaded media; an invalid handle means the file was missing or
-// could not be decoded.
+// Handles to loaded media; an invalid handle stands for no medium.
 struct Image {
   int id = -1;
   bool Valid() const { return id >= 0; }
@@ -37,6 +36,13 @@ struct Sound {
 
 enum class PathKind { None, File, Folder };
 
+// The files a file dialog offers: what the player calls them, and their
+// extension without the dot.
+struct FileType {
+  std::string name;       // "Spielsituationen"
+  std::string extension;  // "txt"
+};
+
 // What the player can cause to fail (a save into a full disk, a folder that
 // cannot be made) comes back as a Failure: why, in words for the player, or
 // nothing when all went well. What the game cannot run without at all (no
@@ -45,6 +51,15 @@ struct Failure {
   std::string reason;  // empty: it worked
   explicit operator bool() const { return !reason.empty(); }
   friend bool operator==(const Failure&, const Failure&) = default;
+};
+
+// What loading a medium gave: a valid handle and no failure, or an invalid
+// handle and, in `failure`, why the file cannot be used, as a sentence for
+// the player ("Die Datei fehlt.").
+template <typename Handle>
+struct Loaded {
+  Handle handle;
+  Failure failure;
 };
 
 // Where positions are kept. When the folder could not be made ready, `path`
@@ -62,7 +77,9 @@ class Platform {
   // The title is also the caption of every message box.
   virtual void SetTitle(const std::string& title) = 0;
   // A fixed-size window with a close box and a back buffer that keeps its
-  // picture from one present to the next.
+  // picture from one present to the next. The game draws width x height
+  // pixels; on a scaled desktop the window shows them enlarged by a whole
+  // number, and everything else here stays in the game's own pixels.
   // Throws PlatformError (PlatformError.h) when it cannot be had.
   virtual void OpenWindow(int width, int height) = 0;
   // Images are mixed over what lies beneath by their alpha.
@@ -84,7 +101,8 @@ class Platform {
   // True once per close request; a request made while the game was busy is
   // kept until it is asked for.
   virtual bool CloseRequested() = 0;
-  // Pointer in client pixels; (0, 0) before it first moved.
+  // Pointer in the game's pixels, whatever the window's scale; (0, 0) before
+  // it first moved.
   virtual int MouseX() = 0;
   virtual int MouseY() = 0;
   // Left-button presses since the last call or flush; the call resets the count.
@@ -101,12 +119,14 @@ class Platform {
 
   // --- Media --------------------------------------------------------------
   // In an image without alpha channel pure black becomes transparent.
-  virtual Image LoadPicture(const std::string& path) = 0;
+  // A file that is missing, damaged, or larger than the game can use is
+  // refused with the reason, quickly and without taking much memory.
+  virtual Loaded<Image> LoadPicture(const std::string& path) = 0;
   // Cuts the image into cells of the given size, row by row, left to right,
   // and keeps `count` of them starting at cell `first`.
-  virtual Image LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
-                                 int count) = 0;
-  virtual Sound LoadSound(const std::string& path) = 0;
+  virtual Loaded<Image> LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
+                                         int count) = 0;
+  virtual Loaded<Sound> LoadSound(const std::string& path) = 0;
   // Plays once and returns at once; sounds may overlap. Without a sound
   // device this does nothing and the game plays on silently.
   virtual void StartSound(Sound sound) = 0;
@@ -121,10 +141,11 @@ class Platform {
   // Writes the text to standard error exactly as given.
   virtual void WriteError(const std::string& text) = 0;
   // A file dialog starting in the folder `initialFolder` (ending in "/"),
-  // offering files with the extension `extension` ("txt"). The save dialog
-  // asks before an existing file is chosen; the open dialog offers existing
-  // files only. Returns the chosen path, or "" when the user cancelled.
-  virtual std::string FileDialog(const std::string& title, const std::string& extension, bool save,
+  // offering files of `type`, by its name, in any case of its extension. The
+  // save dialog asks before an existing file is chosen; the open dialog
+  // offers existing files only. Returns the chosen path, or "" when the user
+  // cancelled.
+  virtual std::string FileDialog(const std::string& title, const FileType& type, bool save,
                                  const std::string& initialFolder) = 0;
 
   // --- Files --------------------------------------------------------------

@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* Speichertitel = "Speicher Vier-gewinnt-Spiel";
 constexpr const char* Ladetitel = "Lade Vier-gewinnt-Spiel";
-constexpr const char* Endung = "txt";
+// What the dialogs offer: the game's position files, in the player's words.
+const FileType Spielsituationen{"Spielsituationen", "txt"};
 
 // Both dialogs open on the player's positions: beside the executable in a
 // build folder or a portable copy, in the player's own folder when installed.
@@ -30,7 +31,8 @@ std::string Startordner(Platform& platform) {
 
 void Speichern(Platform& platform, const Spielbrett& brett) {
   // 1. The user names the file; cancelling ends the command.
-  const std::string gewaehlt = platform.FileDialog(Speichertitel, Endung, true, Startordner(platform));
+  const std::string gewaehlt =
+      platform.FileDialog(Speichertitel, Spielsituationen, true, Startordner(platform));
   if (gewaehlt.empty()) return;
 
   // 2. The dialog asked before the name the user chose was replaced. When
@@ -52,7 +54,7 @@ void Speichern(Platform& platform, const Spielbrett& brett) {
 
 void Laden(Platform& platform, Spielbrett& brett) {
   // 1. Only an existing regular file goes on; this covers a cancelled dialog.
-  const std::string pfad = platform.FileDialog(Ladetitel, Endung, false, Startordner(platform));
+  const std::string pfad = platform.FileDialog(Ladetitel, Spielsituationen, false, Startordner(platform));
   if (platform.KindOf(pfad) != PathKind::File) return;
 
   // 2. A file that exists but cannot be opened.

@@ -50,12 +50,14 @@ void Spiel::Durchlauf() {
 
 void Spiel::MedienLaden() {
   // Without any one of them the game can neither show the board nor play a
-  // move: each is checked as soon as it is loaded.
-  auto geprueft = [this](auto medium, const char* pfad) {
-    if (medium.Valid()) return medium;
-    const std::string meldung =
-        std::string("Die Mediendatei \"") + pfad +
-        "\" fehlt oder kann nicht gelesen werden.\nOhne sie kann das Spiel nicht laufen.";
+  // move: each is checked as soon as it is loaded. The platform's reason
+  // (missing, damaged, too large) goes on a line of its own.
+  auto geprueft = [this](auto geladen, const char* pfad) {
+    if (geladen.handle.Valid()) return geladen.handle;
+    std::string meldung =
+        std::string("Die Mediendatei \"") + pfad + "\" fehlt oder kann nicht gelesen werden.\n";
+    if (geladen.failure) meldung += geladen.failure.reason + "\n";
+    meldung += "Ohne sie kann das Spiel nicht laufen.";
     platform_.WriteError(meldung + "\n");
     platform_.ShowMessage(meldung);
     throw Programmende{1};

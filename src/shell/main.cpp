@@ -5,10 +5,20 @@
 
 #include "platform/PlatformError.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "shell/Befehlszeile.h"
 #include "shell/Programmlauf.h"
 #include "shell/Spiel.h"
 
-int main(int, char*[]) {
+int main(int argc, char* argv[]) {
+  // --help, --version and wrong calls are answered before the window system
+  // is asked for anything: they work without a display.
+  const qw::Befehlszeile befehlszeile = qw::BefehlszeileLesen({argv + 1, argv + argc});
+  if (!befehlszeile.spielen) {
+    std::fputs(befehlszeile.fehler.c_str(), stderr);
+    const bool ausgegeben = std::fputs(befehlszeile.ausgabe.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    // A help that did not arrive (a full disk) is no success.
+    return ausgegeben ? befehlszeile.status : 1;
+  }
   try {
     qw::SdlPlatform platform;
     qw::Spiel spiel(platform);

@@ -37,13 +37,13 @@ Scene OpenScene(qw::Platform& platform, const std::string& data) {
   platform.SetAlphaBlending();
   platform.SetClearColor(Hintergrund);
   Scene scene;
-  scene.alpha = platform.LoadPicture(data + "/alpha.png");
+  scene.alpha = platform.LoadPicture(data + "/alpha.png").handle;
   // Cells 1 and 2 of the four: the top-right (green) and the bottom-left (blue).
-  scene.strip = platform.LoadPictureStrip(data + "/strip.jpg", 32, 32, 1, 2);
+  scene.strip = platform.LoadPictureStrip(data + "/strip.jpg", 32, 32, 1, 2).handle;
   Say(std::string("bilder ") + (scene.alpha.Valid() ? "gut" : "fehlt") + " " +
       (scene.strip.Valid() ? "gut" : "fehlt"));
-  Say("fehlendes bild " +
-      std::string(platform.LoadPicture(data + "/nicht-da.png").Valid() ? "gut" : "fehlt"));
+  const qw::Loaded<qw::Image> fehlend = platform.LoadPicture(data + "/nicht-da.png");
+  Say("fehlendes bild " + (fehlend.handle.Valid() ? "gut" : fehlend.failure.reason));
   return scene;
 }
 
@@ -126,10 +126,10 @@ int main(int argc, char** argv) {
   Say("ordner " + platform.WorkingDirectory());
 
   if (mode == "sound") {
-    const qw::Sound sound = platform.LoadSound(data + "/ton.ogg");
+    const qw::Sound sound = platform.LoadSound(data + "/ton.ogg").handle;
     Say(std::string("klang ") + (sound.Valid() ? "gut" : "fehlt"));
-    Say(std::string("fehlender klang ") +
-        (platform.LoadSound(data + "/nicht-da.ogg").Valid() ? "gut" : "fehlt"));
+    const qw::Loaded<qw::Sound> fehlend = platform.LoadSound(data + "/nicht-da.ogg");
+    Say("fehlender klang " + (fehlend.handle.Valid() ? "gut" : fehlend.failure.reason));
     platform.StartSound(sound);
     platform.StartSound(sound);  // overlapping: the second starts while the first plays
     Say("gespielt");
@@ -162,8 +162,8 @@ int main(int argc, char** argv) {
   }
   if (mode == "dialog" && argc > 4) {
     const bool save = std::strcmp(argv[3], "save") == 0;
-    const std::string path =
-        platform.FileDialog(save ? "Speicher Testdatei" : "Lade Testdatei", "txt", save, argv[4]);
+    const std::string path = platform.FileDialog(save ? "Speicher Testdatei" : "Lade Testdatei",
+                                                 {"Testdateien", "txt"}, save, argv[4]);
     Say("pfad=" + path);
     return 0;
   }

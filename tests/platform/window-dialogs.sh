@@ -65,6 +65,21 @@ qw_try 3 5 'qw_key "$dialog" ctrl+l; qw_type "$dialog" alt.txt; xdotool key Retu
 qw_wait_line open "pfad=$folder/alt.txt"
 qw_expect_exit open 0
 
+# 3b. The open dialog's filter shows a file whose extension is in capitals:
+#     in a folder that holds only GROSS.TXT and a file of another kind, the
+#     dialog lists GROSS.TXT alone, first and chosen, and Return takes it.
+#     (A filter of "*.txt" alone would list nothing, and Return would not end
+#     the dialog.)
+mkdir -p "$QW_TMP/gross"
+touch "$QW_TMP/gross/GROSS.TXT" "$QW_TMP/gross/anders.dat"
+qw_run gross "$scene" "$data" dialog open "$QW_TMP/gross/"
+dialog="$(qw_window 'Lade Testdatei')" || qw_finish
+qw_try 3 5 'qw_key "$dialog" Return' 'qw_has_line gross "pfad=.*"' ||
+  { qw_screenshot "$dialog" gross; qw_fail "the open dialog did not offer GROSS.TXT"; }
+qw_has_line gross 'pfad=.*' || qw_key "$dialog" Escape
+qw_wait_line gross "pfad=$QW_TMP/gross/GROSS.TXT"
+qw_expect_exit gross 0
+
 # 4. Cancelling gives the empty path.
 qw_run cancel "$scene" "$data" dialog open "$folder/"
 dialog="$(qw_window 'Lade Testdatei')" || qw_finish

@@ -17,7 +17,7 @@ qw_run scene "$scene" "$data" scene
 qw_wait_line scene bereit || qw_finish
 qw_expect_line scene "ordner $(cd "$(dirname "$scene")" && pwd)" "the working directory is the program's folder"
 qw_expect_line scene 'bilder gut gut' "both images load"
-qw_expect_line scene 'fehlendes bild fehlt' "a missing image gives an invalid handle"
+qw_expect_line scene 'fehlendes bild Die Datei fehlt\.' "a missing image gives an invalid handle and says why"
 win="$(qw_window "$title")" || qw_finish
 sleep 0.3  # the second frame is presented a sixtieth of a second after the first
 qw_screenshot "$win" scene

@@ -13,7 +13,7 @@ qw_start_xvfb
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$QW_TMP/played.raw" qw_run disk "$scene" "$data" sound
 qw_expect_exit disk 0
 qw_expect_line disk 'klang gut' 'the Ogg Vorbis sound loads'
-qw_expect_line disk 'fehlender klang fehlt' 'a missing sound gives an invalid handle'
+qw_expect_line disk 'fehlender klang Die Datei fehlt\.' 'a missing sound gives an invalid handle and says why'
 qw_expect_line disk 'gespielt'
 if [ ! -s "$QW_TMP/played.raw" ]; then
   qw_fail "the disk audio driver wrote nothing"
@@ -25,6 +25,6 @@ fi
 SDL_AUDIODRIVER=kein-solcher-treiber qw_run silent "$scene" "$data" sound
 qw_expect_exit silent 0
 qw_expect_line silent 'klang gut' 'without a sound device the sound still loads'
-qw_expect_line silent 'fehlender klang fehlt' 'without a sound device a missing sound is still missing'
+qw_expect_line silent 'fehlender klang Die Datei fehlt\.' 'without a sound device a missing sound is still missing'
 
 qw_finish

@@ -66,12 +66,20 @@ qw_need() {
   done
 }
 
-# Starts Xvfb on a display number it picks itself and exports DISPLAY.
+# The game's window takes its scale from the desktop (QW_SCALE, GDK_SCALE, the
+# X server's Xft.dpi): a private X server has no resources, and the caller's
+# own settings stay out, so a test sees the scale it asks for.
+unset QW_SCALE GDK_SCALE
+
+# qw_start_xvfb [WIDTHxHEIGHT]: starts Xvfb with a screen of that size
+# (1024x768 unless given) on a display number it picks itself and exports
+# DISPLAY.
 qw_start_xvfb() {
   qw_need Xvfb xdotool import convert
+  : >"$QW_TMP/display"
   # -noreset: without it the server starts afresh whenever its last client
   # leaves (each xdotool call is one), which puts the pointer back in the middle.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$QW_TMP/display" 2>"$QW_TMP/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$QW_TMP/display" 2>"$QW_TMP/xvfb.log" &
   QW_XVFB_PID=$!
   local i
   for ((i = 0; i < QW_TIMEOUT * 10; i++)); do
@@ -83,6 +91,20 @@ qw_start_xvfb() {
   done
   echo "Xvfb did not start:"; cat "$QW_TMP/xvfb.log"
   exit 1
+}
+
+# Stops the X server that qw_start_xvfb started, after the programs in it, so
+# that another one can start with a screen of another size.
+qw_stop_xvfb() {
+  local pid
+  for pid in "${QW_PID[@]}"; do kill "$pid" 2>/dev/null || true; done
+  QW_PID=()
+  if [ -n "$QW_XVFB_PID" ]; then
+    kill "$QW_XVFB_PID" 2>/dev/null || true
+    wait "$QW_XVFB_PID" 2>/dev/null || true
+  fi
+  QW_XVFB_PID=""
+  unset DISPLAY
 }
 
 # qw_run NAME PROGRAM ARG...: starts PROGRAM in the background; its standard

@@ -38,7 +38,7 @@ TEST(SpeichernTest, AsksInTheSaveDialogAndWritesTheExactFile) {
 
   ASSERT_EQ(platform.Of(Kind::FileDialog).size(), 1u);
   const Call dialog = platform.Of(Kind::FileDialog)[0];
-  EXPECT_EQ(dialog.text, "Speicher Vier-gewinnt-Spiel|txt");
+  EXPECT_EQ(dialog.text, "Speicher Vier-gewinnt-Spiel|Spielsituationen|txt");
   EXPECT_TRUE(dialog.save);
   EXPECT_EQ(dialog.folder, Ordner);
   const std::string pfad = Ordner + "Mein Spiel \"neu\" \xC3\xA4.txt";
@@ -135,7 +135,7 @@ TEST_F(LadenTest, AsksInTheOpenDialogAndTakesOverBoardAndSideToMove) {
   LadenAus(StellungSchreiben(datei.Spielfeld, datei.SpielerAmZug));
 
   const Call dialog = platform.Of(Kind::FileDialog).at(0);
-  EXPECT_EQ(dialog.text, "Lade Vier-gewinnt-Spiel|txt");
+  EXPECT_EQ(dialog.text, "Lade Vier-gewinnt-Spiel|Spielsituationen|txt");
   EXPECT_FALSE(dialog.save);
   EXPECT_EQ(dialog.folder, Ordner);
   // Nothing of the game before survives, and nothing is shown.

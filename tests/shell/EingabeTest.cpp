@@ -46,13 +46,13 @@ TEST_F(EingabeTest, EachButtonRunsItsOwnCommand) {
   Schalter(1);
   ASSERT_EQ(fake.Of(Kind::FileDialog).size(), 1u);
   EXPECT_TRUE(fake.Of(Kind::FileDialog)[0].save);
-  EXPECT_EQ(fake.Of(Kind::FileDialog)[0].text, "Speicher Vier-gewinnt-Spiel|txt");
+  EXPECT_EQ(fake.Of(Kind::FileDialog)[0].text, "Speicher Vier-gewinnt-Spiel|Spielsituationen|txt");
 
   fake.calls.clear();
   Schalter(2);
   ASSERT_EQ(fake.Of(Kind::FileDialog).size(), 1u);
   EXPECT_FALSE(fake.Of(Kind::FileDialog)[0].save);
-  EXPECT_EQ(fake.Of(Kind::FileDialog)[0].text, "Lade Vier-gewinnt-Spiel|txt");
+  EXPECT_EQ(fake.Of(Kind::FileDialog)[0].text, "Lade Vier-gewinnt-Spiel|Spielsituationen|txt");
 
   fake.calls.clear();
   Stellung("0000000/0000000/0000000/0000000/0000000/0012000", Gelb);

@@ -69,28 +69,41 @@ TEST(StartTest, OpensTheWindowThenLoadsTheFiveMediaInOrder) {
   EXPECT_TRUE(fake.calls.empty());
 }
 
-class FehlendeMedienTest : public ::testing::TestWithParam<const char*> {};
+struct UnbrauchbaresMedium {
+  const char* pfad;
+  const char* grund;  // the platform's reason
+};
 
-TEST_P(FehlendeMedienTest, StopsWithStatusOneAndNamesTheFile) {
+class UnbrauchbareMedienTest : public ::testing::TestWithParam<UnbrauchbaresMedium> {};
+
+TEST_P(UnbrauchbareMedienTest, StopsWithStatusOneAndNamesTheFileAndTheReason) {
   FakePlatform fake;
-  fake.missingMedia.insert(GetParam());
+  fake.mediaFailures[GetParam().pfad] = GetParam().grund;
   Spiel spiel(fake);
   try {
     spiel.Starten();
-    FAIL() << "the game must not run without " << GetParam();
+    FAIL() << "the game must not run without " << GetParam().pfad;
   } catch (const Programmende& ende) {
     EXPECT_EQ(ende.status, 1);
   }
+  const std::string meldung = std::string("Die Mediendatei \"") + GetParam().pfad +
+                              "\" fehlt oder kann nicht gelesen werden.\n" + GetParam().grund +
+                              "\nOhne sie kann das Spiel nicht laufen.";
   ASSERT_EQ(fake.Of(Kind::WriteError).size(), 1u);
   ASSERT_EQ(fake.Of(Kind::ShowMessage).size(), 1u);
-  EXPECT_NE(fake.Of(Kind::WriteError)[0].text.find(GetParam()), std::string::npos);
-  EXPECT_NE(fake.Of(Kind::ShowMessage)[0].text.find(GetParam()), std::string::npos);
+  EXPECT_EQ(fake.Of(Kind::WriteError)[0].text, meldung + "\n");
+  EXPECT_EQ(fake.Of(Kind::ShowMessage)[0].text, meldung);
   EXPECT_TRUE(fake.Of(Kind::Present).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(JedeDatei, FehlendeMedienTest,
-                         ::testing::Values("media/Brett.png", "media/Schalter.jpg", "media/Stein.jpg",
-                                           "media/Einwurfklang.ogg", "media/Siegklang.ogg"));
+INSTANTIATE_TEST_SUITE_P(
+    JedeDatei, UnbrauchbareMedienTest,
+    ::testing::Values(
+        UnbrauchbaresMedium{"media/Brett.png", "Die Datei fehlt."},
+        UnbrauchbaresMedium{"media/Schalter.jpg", "Das Bild ist groesser als 2048 x 2048 Pixel."},
+        UnbrauchbaresMedium{"media/Stein.jpg", "Die Datei ist kein lesbares PNG- oder JPEG-Bild."},
+        UnbrauchbaresMedium{"media/Einwurfklang.ogg", "Die Datei ist kein lesbarer Ogg-Vorbis-Klang."},
+        UnbrauchbaresMedium{"media/Siegklang.ogg", "Der Klang ist laenger als eine Minute."}));
 
 TEST(HauptschleifeTest, OnlyACloseRequestEndsTheLoopAndEveryPassPresentsOnce) {
   FakePlatform fake;

@@ -1,26 +1,53 @@
 #!/usr/bin/env bash
-# The two early ends of the real game: a missing media file stops it with a
-# message naming the file and status 1; "PC spielt" on a full board (loaded
-# from a file) shows the opponent's message and ends the game with status 0.
+# The two early ends of the real game: a media file it cannot use (missing,
+# damaged, claiming a huge size) stops it with a message naming the file and
+# the reason, and status 1, at once and without taking much memory; "PC
+# spielt" on a full board (loaded from a file) shows the opponent's message
+# and ends the game with status 0.
 #   game-ends.sh GAME-EXECUTABLE
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/game-lib.sh" "$1"
 qw_need zenity
 qw_start_xvfb
 export NO_AT_BRIDGE=1
+broken="$(cd "$(dirname "${BASH_SOURCE[0]}")/../platform/data/broken" && pwd)"
 
 # The game's message box: the one window with the game's title that is zenity's.
 message_box() { qw_window_of_class zenity; }
 
-# 1. Without the piece strip the game cannot run.
-folder="$(qw_game_folder)"
-rm "$folder/media/Stein.jpg"
-qw_run ohne "$folder/$(basename "$QW_GAME_BUILT")"
-box="$(message_box)" || qw_finish
-[ "$(xdotool getwindowname "$box" 2>/dev/null)" = "$QW_TITLE" ] || qw_fail "the message box is not captioned with the title"
-qw_try 3 5 "qw_key $box Return" "! kill -0 ${QW_PID[ohne]} 2>/dev/null"
-qw_expect_exit ohne 1
-grep -q 'media/Stein.jpg' "$QW_TMP/ohne.err" || qw_fail "standard error does not name media/Stein.jpg: $(cat "$QW_TMP/ohne.err")"
+# 1. unusable NAME FILE FIXTURE REASON: the game with media/FILE replaced by
+#    FIXTURE (removed when it is "-") says why it cannot run and ends. The
+#    broken files once cost it half a minute and gigabytes, or a crash.
+unusable() {
+  local name="$1" file="$2" fixture="$3" reason="$4" folder start i box peak
+  folder="$(qw_game_folder)"
+  if [ "$fixture" = - ]; then rm "$folder/media/$file"; else cp "$broken/$fixture" "$folder/media/$file"; fi
+  start=$SECONDS
+  qw_run "$name" "$folder/$(basename "$QW_GAME_BUILT")"
+  # The message goes to standard error before the box shows.
+  for ((i = 0; i < QW_TIMEOUT * 10; i++)); do
+    grep -qxF "$reason" "$QW_TMP/$name.err" && break
+    kill -0 "${QW_PID[$name]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  # Seconds, with room for a busy machine: the game itself takes a fraction of one.
+  [ $((SECONDS - start)) -le 5 ] || qw_fail "$name: the message came after $((SECONDS - start)) s"
+  grep -qF "Die Mediendatei \"media/$file\" fehlt oder kann nicht gelesen werden." "$QW_TMP/$name.err" &&
+    grep -qxF "$reason" "$QW_TMP/$name.err" ||
+    qw_fail "$name: standard error does not name media/$file and '$reason': $(cat "$QW_TMP/$name.err")"
+  # A game that shows no box runs on: it must not hold the folder the next case reuses.
+  box="$(message_box)" || { kill "${QW_PID[$name]}"; wait "${QW_PID[$name]}"; unset "QW_PID[$name]"; return 1; }
+  [ "$(xdotool getwindowname "$box" 2>/dev/null)" = "$QW_TITLE" ] || qw_fail "$name: the message box is not captioned with the title"
+  # The most the game ever held in memory, read while its box is up.
+  peak="$(awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/${QW_PID[$name]}/status" 2>/dev/null)"
+  [ -n "$peak" ] && [ "$peak" -lt 100 ] || qw_fail "$name: the game took ${peak:-?} MB"
+  qw_try 3 5 "qw_key $box Return" "! kill -0 ${QW_PID[$name]} 2>/dev/null"
+  qw_expect_exit "$name" 1
+}
+
+unusable ohne Stein.jpg - 'Die Datei fehlt.'
+unusable klang Einwurfklang.ogg ogg-vendor-length-2gb.ogg 'Die Datei ist kein lesbarer Ogg-Vorbis-Klang.'
+unusable brett Brett.png png-huge-header.png 'Das Bild ist groesser als 2048 x 2048 Pixel.'
 
 # 2. A full board, loaded, and "PC spielt".
 folder="$QW_TMP/voll"

@@ -32,6 +32,10 @@ for file in quarzwiesel.exe quarzwiesel-cli.exe SDL2.dll media/Brett.png Beispie
   [ -f "$folder/$file" ] || qw_fail "the zip has no $file"
 done
 examples="$folder/Beispiel-Situationen"
+# The portable marker speaks of Windows: the folder beside the game, not a
+# Linux home folder.
+grep -q 'quarzwiesel.exe' "$folder/portable.txt" || qw_fail "portable.txt does not speak of quarzwiesel.exe"
+grep -Eq 'XDG_DATA_HOME|\.local/share' "$folder/portable.txt" && qw_fail "portable.txt speaks of Linux folders"
 
 # 1. The Linux game's start picture, taken here and now, for comparison.
 xdotool mousemove 1000 700

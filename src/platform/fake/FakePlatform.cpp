@@ -126,29 +126,34 @@ std::int64_t FakePlatform::Milliseconds() {
 Call& FakePlatform::Load(Call::Kind kind, const std::string& path) {
   Call& call = Record(kind);
   call.text = path;
-  if (!missingMedia.count(path)) {
+  if (!mediaFailures.count(path)) {
     media_.push_back(path);
     call.id = static_cast<int>(media_.size()) - 1;
   }
   return call;
 }
 
-Image FakePlatform::LoadPicture(const std::string& path) {
-  return Image{Load(Call::Kind::LoadPicture, path).id};
+std::string FakePlatform::LoadFailureOf(const std::string& path) const {
+  const auto failure = mediaFailures.find(path);
+  return failure == mediaFailures.end() ? "" : failure->second;
 }
 
-Image FakePlatform::LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
-                                     int count) {
+Loaded<Image> FakePlatform::LoadPicture(const std::string& path) {
+  return {Image{Load(Call::Kind::LoadPicture, path).id}, {LoadFailureOf(path)}};
+}
+
+Loaded<Image> FakePlatform::LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight,
+                                             int first, int count) {
   Call& call = Load(Call::Kind::LoadPictureStrip, path);
   call.width = cellWidth;
   call.height = cellHeight;
   call.x = first;
   call.frame = count;
-  return Image{call.id};
+  return {Image{call.id}, {LoadFailureOf(path)}};
 }
 
-Sound FakePlatform::LoadSound(const std::string& path) {
-  return Sound{Load(Call::Kind::LoadSound, path).id};
+Loaded<Sound> FakePlatform::LoadSound(const std::string& path) {
+  return {Sound{Load(Call::Kind::LoadSound, path).id}, {LoadFailureOf(path)}};
 }
 
 void FakePlatform::StartSound(Sound sound) {
@@ -175,10 +180,10 @@ void FakePlatform::WriteError(const std::string& text) {
   Record(Call::Kind::WriteError).text = text;
 }
 
-std::string FakePlatform::FileDialog(const std::string& title, const std::string& extension, bool save,
+std::string FakePlatform::FileDialog(const std::string& title, const FileType& type, bool save,
                                      const std::string& initialFolder) {
   Call& call = Record(Call::Kind::FileDialog);
-  call.text = title + "|" + extension;
+  call.text = title + "|" + type.name + "|" + type.extension;
   call.save = save;
   call.folder = initialFolder;
   pendingClicks += clicksWhileDialog;

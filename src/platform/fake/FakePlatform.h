@@ -71,13 +71,13 @@ class FakePlatform : public Platform {
   // The clock: every Milliseconds() query advances it by `tick`.
   std::int64_t now = 1000;
   std::int64_t tick = 1;
-  // Media that fail to load, by path.
-  std::set<std::string> missingMedia;
+  // Media that fail to load: path -> the reason the load gives.
+  std::map<std::string, std::string> mediaFailures;
   // An in-memory file system. A file can only be written into a folder listed
   // here (paths without a folder part excepted).
   std::map<std::string, std::string> files;
   std::set<std::string> folders{"/spiel", "/spiel/Beispiel-Situationen"};
-  std::set<std::string> unreadable;                  // exist, but cannot be opened for reading
+  std::set<std::string> unreadable;                // exist, but cannot be opened for reading
   std::map<std::string, std::errc> writeFailures;  // path -> what the system would say
   std::string workingDirectory = "/spiel";
   // Where the position dialogs start; an empty path stands for the folder
@@ -118,15 +118,15 @@ class FakePlatform : public Platform {
   void WaitKey() override;
   std::int64_t Milliseconds() override;
   void Delay(int milliseconds) override { now += milliseconds; }
-  Image LoadPicture(const std::string& path) override;
-  Image LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
-                         int count) override;
-  Sound LoadSound(const std::string& path) override;
+  Loaded<Image> LoadPicture(const std::string& path) override;
+  Loaded<Image> LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
+                                 int count) override;
+  Loaded<Sound> LoadSound(const std::string& path) override;
   void StartSound(Sound sound) override;
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   void WriteError(const std::string& text) override;
-  std::string FileDialog(const std::string& title, const std::string& extension, bool save,
+  std::string FileDialog(const std::string& title, const FileType& type, bool save,
                          const std::string& initialFolder) override;
   std::string WorkingDirectory() override { return workingDirectory; }
   PositionFolder PositionsFolder() override;
@@ -136,8 +136,10 @@ class FakePlatform : public Platform {
 
  private:
   Call& Record(Call::Kind kind);
-  // Records a load; the call's id is the new handle, -1 for a missing file.
+  // Records a load; the call's id is the new handle, -1 for a file in
+  // mediaFailures.
   Call& Load(Call::Kind kind, const std::string& path);
+  std::string LoadFailureOf(const std::string& path) const;
   std::vector<std::string> media_;  // id -> path, images and sounds alike
   int closeQueries_ = 0;
 };

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Platform.h"
+
 struct SDL_Window;
 
 namespace qw {
@@ -34,7 +36,7 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question);
 // shown is not passed off as a cancel: the player is told, and "" comes back.
 // The save dialog asks before an existing file is chosen; the open dialog
 // offers existing files only.
-std::string ChooseFile(const DialogOwner& owner, const std::string& title, const std::string& extension,
-                       bool save, const std::string& initialFolder);
+std::string ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
+                       const std::string& initialFolder);
 
 }  // namespace qw

@@ -7,9 +7,14 @@
 
 namespace qw {
 
-// Starts SDL's video as this system wants it; false when SDL cannot start
-// (SDL_GetError says why).
-bool StartVideo();
+enum class VideoStart {
+  Started,
+  NoDisplay,  // there is no window system to show a window on
+  Failed,     // SDL cannot start: SDL_GetError says why
+};
+
+// Starts SDL's video as this system wants it.
+VideoStart StartVideo();
 
 // Runs `open`, which looks for a sound device, as this system wants it.
 void OpenSoundDevice(const std::function<void()>& open);

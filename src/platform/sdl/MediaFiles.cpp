@@ -1,35 +1,162 @@
 #include "platform/sdl/MediaFiles.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/sdl/Decoders.h"
+#include "platform/sdl/VorbisHeaders.h"
 
 namespace qw {
 
-std::vector<unsigned char> ReadWholeFile(const std::string& path) {
-  // A folder opens like a file here, and its "size" would be taken at its word.
+namespace {
+
+// The decoders' C interface counts bytes in an int.
+static_assert(MaxMediaFileBytes <= INT_MAX);
+static_assert(MaxSoundSeconds == 60, "the player reads \"eine Minute\"");
+
+enum class Failure {
+  Missing,
+  Unreadable,
+  Empty,
+  FileTooLarge,
+  NoPicture,
+  PictureTooLarge,
+  NoSound,
+  SoundTooLong
+};
+
+// Why a media file cannot be used, in the words the player reads beneath
+// the file's name.
+std::string Sentence(Failure failure) {
+  switch (failure) {
+    case Failure::Missing:
+      return "Die Datei fehlt.";
+    case Failure::Unreadable:
+      return "Die Datei kann nicht gelesen werden.";
+    case Failure::Empty:
+      return "Die Datei ist leer.";
+    case Failure::FileTooLarge:
+      return "Die Datei ist groesser als " + std::to_string(MaxMediaFileBytes >> 20) + " MB.";
+    case Failure::NoPicture:
+      return "Die Datei ist kein lesbares PNG- oder JPEG-Bild.";
+    case Failure::PictureTooLarge:
+      return "Das Bild ist groesser als " + std::to_string(MaxPictureSide) + " x " +
+             std::to_string(MaxPictureSide) + " Pixel.";
+    case Failure::NoSound:
+      return "Die Datei ist kein lesbarer Ogg-Vorbis-Klang.";
+    case Failure::SoundTooLong:
+      return "Der Klang ist laenger als eine Minute.";
+  }
+  return "";
+}
+
+int Size(const std::vector<unsigned char>& file) {
+  return static_cast<int>(file.size());
+}
+
+// The stream's numbers, when its headers say it is a sound the game can play.
+struct CheckedStream {
+  VorbisStream stream;
+  std::string failure;
+};
+
+CheckedStream CheckHeaders(const std::vector<unsigned char>& file) {
+  if (file.size() > MaxMediaFileBytes) return {{}, Sentence(Failure::FileTooLarge)};
+  const std::optional<VorbisStream> stream = ReadVorbisHeaders(file);
+  if (!stream || stream->channels > MaxSoundChannels || stream->rate < MinSoundRate ||
+      stream->rate > MaxSoundRate || stream->frames == 0) {
+    return {{}, Sentence(Failure::NoSound)};
+  }
+  if (stream->frames > std::int64_t{MaxSoundSeconds} * stream->rate)
+    return {{}, Sentence(Failure::SoundTooLong)};
+  return {*stream, ""};
+}
+
+}  // namespace
+
+MediaFile ReadMediaFile(const std::string& path) {
+  auto failed = [](Failure failure) { return MediaFile{{}, Sentence(failure)}; };
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return {};
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-  if (size <= 0) return {};
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-  return bytes;
+  // A folder of that name is no media file: it opens like a file here, and
+  // its "size" would be taken at its word.
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found || std::filesystem::is_directory(status)) {
+    return failed(Failure::Missing);
+  }
+  if (!std::filesystem::is_regular_file(status)) return failed(Failure::Unreadable);
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return failed(Failure::Unreadable);
+  if (size == 0) return failed(Failure::Empty);
+  if (size > MaxMediaFileBytes) return failed(Failure::FileTooLarge);
+  MediaFile file;
+  file.bytes.resize(static_cast<std::size_t>(size));
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream.read(reinterpret_cast<char*>(file.bytes.data()), static_cast<std::streamsize>(size))) {
+    return failed(Failure::Unreadable);
+  }
+  return file;
 }
 
 void PixelsDeleter::operator()(unsigned char* pixels) const {
   FreePixels(pixels);
 }
 
-DecodedPicture DecodePictureFile(const std::string& path) {
-  const std::vector<unsigned char> file = ReadWholeFile(path);
+DecodedPicture DecodePictureBytes(const std::vector<unsigned char>& file) {
   DecodedPicture picture;
-  picture.pixels.reset(DecodePicture(file.data(), static_cast<int>(file.size()), &picture.width,
-                                     &picture.height, &picture.channels));
+  if (file.size() > MaxMediaFileBytes) {
+    picture.failure = Sentence(Failure::FileTooLarge);
+    return picture;
+  }
+  unsigned char* pixels = nullptr;
+  const PictureVerdict verdict = DecodePicture(file.data(), Size(file), MaxPictureSide, &pixels,
+                                               &picture.width, &picture.height, &picture.channels);
+  picture.pixels.reset(pixels);
+  if (verdict == PictureTooLarge) picture.failure = Sentence(Failure::PictureTooLarge);
+  if (verdict == PictureUnreadable) picture.failure = Sentence(Failure::NoPicture);
   return picture;
+}
+
+DecodedPicture DecodePictureFile(const std::string& path) {
+  MediaFile file = ReadMediaFile(path);
+  if (!file.failure.empty()) {
+    DecodedPicture picture;
+    picture.failure = std::move(file.failure);
+    return picture;
+  }
+  return DecodePictureBytes(file.bytes);
+}
+
+std::string CheckSound(const std::vector<unsigned char>& file) {
+  const CheckedStream checked = CheckHeaders(file);
+  if (!checked.failure.empty()) return checked.failure;
+  // Whether stb_vorbis reads the setup header, which the checks leave to it.
+  if (!VorbisOpens(file.data(), Size(file))) return Sentence(Failure::NoSound);
+  return "";
+}
+
+void SamplesDeleter::operator()(short* samples) const {
+  FreeSamples(samples);
+}
+
+DecodedSound DecodeSound(const std::vector<unsigned char>& file) {
+  DecodedSound sound;
+  const CheckedStream checked = CheckHeaders(file);
+  if (!checked.failure.empty()) {
+    sound.failure = checked.failure;
+    return sound;
+  }
+  short* samples = nullptr;
+  // At most a minute, by the checks: the number fits an int.
+  const int frames = DecodeVorbis(file.data(), Size(file), static_cast<int>(checked.stream.frames),
+                                  &sound.channels, &sound.rate, &samples);
+  sound.samples.reset(samples);
+  if (frames <= 0) {
+    sound.failure = Sentence(Failure::NoSound);
+    return sound;
+  }
+  sound.frames = frames;
+  return sound;
 }
 
 }  // namespace qw

@@ -28,11 +28,11 @@ bool SdlPlatform::AskYesNo(const std::string& question) {
   return yes;
 }
 
-std::string SdlPlatform::FileDialog(const std::string& title, const std::string& extension, bool save,
+std::string SdlPlatform::FileDialog(const std::string& title, const FileType& type, bool save,
                                     const std::string& initialFolder) {
   std::string path;
   WhileDialogOpen(
-      [&](const DialogOwner& owner) { path = ChooseFile(owner, title, extension, save, initialFolder); });
+      [&](const DialogOwner& owner) { path = ChooseFile(owner, title, type, save, initialFolder); });
   return path;
 }
 

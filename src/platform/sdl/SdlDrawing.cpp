@@ -7,6 +7,7 @@
 #include "platform/PlatformError.h"
 #include "platform/font/Font8x16.h"
 #include "platform/os/EventWait.h"
+#include "platform/sdl/Enlarge.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace qw {
@@ -16,12 +17,35 @@ namespace {
 constexpr std::uint32_t OpaqueWhite = 0xffffffff;  // ARGB
 constexpr std::uint32_t Transparent = 0x00000000;
 
+PlatformError NoRenderer() {
+  return PlatformError(std::string("Im Fenster laesst sich nicht zeichnen: ") + SDL_GetError() + "\n");
+}
+
 PlatformError NoGlyphAtlas() {
   return PlatformError(std::string("Die Schrift fuer die Texte des Spiels laesst sich nicht anlegen: ") +
                        SDL_GetError() + "\n");
 }
 
 }  // namespace
+
+// The software renderer: its pictures are pixels in memory, which keep what
+// was drawn last (see CarryOut). At scale 1 they are the window's own; a
+// scaled window gets a picture of the game's size, the same pixel format as
+// the window's, that ShowPicture enlarges into the window at each present.
+void SdlPlatform::CreateRenderer(int width, int height) {
+  if (scale_ == 1) {
+    renderer_.reset(SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) throw NoRenderer();
+    return;
+  }
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown) throw NoRenderer();
+  picture_.reset(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, shown->format->BitsPerPixel, shown->format->format));
+  if (!picture_) throw NoRenderer();
+  renderer_.reset(SDL_CreateSoftwareRenderer(picture_));
+  if (!renderer_) throw NoRenderer();
+}
 
 // All glyphs side by side in one texture, white where a pixel is set and
 // transparent elsewhere; a text is drawn glyph by glyph from it, tinted with
@@ -107,7 +131,7 @@ void SdlPlatform::Present() {
   if (changes) {
     // 3. Show it. Only then is the sound device looked for, once: the first
     //    picture does not wait for it.
-    SDL_RenderPresent(renderer_);
+    ShowPicture();
     sounds_.Open();
   } else {
     // 3. Nothing but the pointer, a click, a key or the window system can
@@ -170,13 +194,33 @@ void SdlPlatform::DrawCommandText(const DrawCommand& command) {
   }
 }
 
+// Puts what the renderer drew on the screen.
+void SdlPlatform::ShowPicture() {
+  // At scale 1 this shows the window's own pixels. A scaled window's renderer
+  // draws into memory: there it only carries out what it still holds back.
+  SDL_RenderPresent(renderer_);
+  if (scale_ == 1) return;
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown) return;
+  if (shown->format->format != picture_->format->format) {
+    // A window surface made anew in another format (the desktop's colour
+    // depth changed): SDL converts, still without smoothing.
+    SDL_BlitScaled(picture_, nullptr, shown, nullptr);
+  } else {
+    Enlarge(static_cast<const std::uint8_t*>(picture_->pixels), picture_->pitch, picture_->w, picture_->h,
+            picture_->format->BytesPerPixel, scale_, static_cast<std::uint8_t*>(shown->pixels), shown->pitch);
+  }
+  SDL_UpdateWindowSurface(window_);
+}
+
 // Paints what the window showed again, when the window system has lost its
 // pixels (uncovered, or the window's surface made anew); the game may be busy
-// and present nothing for a while.
+// and present nothing for a while. A scaled window's picture is still whole
+// in memory: only its enlargement is lost.
 void SdlPlatform::Repaint() {
   if (!renderer_ || onScreen_.empty()) return;
-  CarryOut(onScreen_);
-  SDL_RenderPresent(renderer_);
+  if (scale_ == 1) CarryOut(onScreen_);
+  ShowPicture();
 }
 
 }  // namespace qw

@@ -15,6 +15,18 @@ namespace qw {
 
 static_assert(SDL_BUTTON_LEFT == LeftButton, "the press filter numbers buttons as SDL does");
 
+namespace {
+
+// A window coordinate in the picture's pixels: the block of `scale` window
+// pixels it lies in. Rounded down, also left of and above the window (a drag
+// held outside), where dividing alone would round towards 0 and put the
+// pointer inside.
+int Unscaled(int position, int scale) {
+  return position >= 0 ? position / scale : -((-position + scale - 1) / scale);
+}
+
+}  // namespace
+
 void SdlPlatform::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
@@ -33,12 +45,12 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       closeRequested_ = true;
       break;
     case SDL_MOUSEMOTION:
-      mouseX_ = event.motion.x;
-      mouseY_ = event.motion.y;
+      mouseX_ = Unscaled(event.motion.x, scale_);
+      mouseY_ = Unscaled(event.motion.y, scale_);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      mouseX_ = event.button.x;
-      mouseY_ = event.button.y;
+      mouseX_ = Unscaled(event.button.x, scale_);
+      mouseY_ = Unscaled(event.button.y, scale_);
       if (MeaningOf(PressSource::MouseButton, event.button.button, false, ignoreClicks_) ==
           PressMeaning::Click) {
         ++clicks_;

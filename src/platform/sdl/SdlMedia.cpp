@@ -1,8 +1,9 @@
 // Images (PNG, JPEG) and sounds (Ogg Vorbis), decoded by Decoders.c.
 //
-// A file that is missing or cannot be decoded gives an invalid handle; the
-// game decides what that means. A machine without a sound device is not such
-// a failure: sounds load, and starting one does nothing (see SoundMixer.h).
+// A file that is missing, damaged or too large gives an invalid handle and
+// the reason (MediaFiles.h); the game decides what that means. A machine
+// without a sound device is not such a failure: sounds load, and starting one
+// does nothing (see SoundMixer.h).
 
 #include <SDL.h>
 
@@ -44,21 +45,24 @@ SDL_Texture* TextureOf(SDL_Renderer* renderer, const unsigned char* pixels, int 
 
 }  // namespace
 
-Image SdlPlatform::LoadPicture(const std::string& path) {
+Loaded<Image> SdlPlatform::LoadPicture(const std::string& path) {
   return AddPicture(path, 0, 0, 0, 1);
 }
 
-Image SdlPlatform::LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
-                                    int count) {
-  if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return Image{};
+Loaded<Image> SdlPlatform::LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
+                                            int count) {
+  if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) {
+    return {Image{}, "Die Felder des Bildstreifens sind ungueltig."};
+  }
   return AddPicture(path, cellWidth, cellHeight, first, count);
 }
 
 // cellWidth 0 means the whole image is the one cell.
-Image SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
-  if (!renderer_) return Image{};
+Loaded<Image> SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHeight, int first,
+                                      int count) {
+  if (!renderer_) return {Image{}, "Das Fenster ist noch nicht offen."};
   const DecodedPicture decoded = DecodePictureFile(path);
-  if (!decoded.pixels) return Image{};
+  if (!decoded.pixels) return {Image{}, {decoded.failure}};
   const int width = decoded.width, height = decoded.height;
 
   Picture picture;
@@ -68,17 +72,21 @@ Image SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHe
   picture.first = first;
   picture.count = count;
   const int rows = height / picture.cellHeight;
-  if (picture.columns > 0 && first + count <= picture.columns * rows) {  // else the strip has too few cells
-    picture.texture.reset(TextureOf(renderer_, decoded.pixels.get(), width, height, decoded.channels));
+  if (picture.columns == 0 || first + count > picture.columns * rows) {
+    return {Image{}, "Das Bild hat weniger Felder als verlangt."};
   }
-  if (!picture.texture) return Image{};
+  picture.texture.reset(TextureOf(renderer_, decoded.pixels.get(), width, height, decoded.channels));
+  if (!picture.texture) return {Image{}, "Das Bild kann nicht angezeigt werden."};
 
   pictures_.push_back(std::move(picture));
-  return Image{static_cast<int>(pictures_.size()) - 1};
+  return {Image{static_cast<int>(pictures_.size()) - 1}, ""};
 }
 
-Sound SdlPlatform::LoadSound(const std::string& path) {
-  return Sound{sounds_.Load(ReadWholeFile(path))};
+Loaded<Sound> SdlPlatform::LoadSound(const std::string& path) {
+  MediaFile file = ReadMediaFile(path);
+  const std::string failure = file.failure.empty() ? CheckSound(file.bytes) : file.failure;
+  if (!failure.empty()) return {Sound{}, {failure}};
+  return {Sound{sounds_.Load(std::move(file.bytes))}, ""};
 }
 
 void SdlPlatform::StartSound(Sound sound) {

@@ -10,6 +10,8 @@
 
 #include "platform/PlatformError.h"
 #include "platform/PositionFolder.h"
+#include "platform/WindowScale.h"
+#include "platform/os/DisplayScale.h"
 #include "platform/os/Files.h"
 #include "platform/os/ProgramFolder.h"
 #include "platform/os/Startup.h"
@@ -44,16 +46,23 @@ SdlPlatform::Video::Video() {
   // Only closing the window ends the game; signals keep their usual effect
   // instead of turning into close requests that a busy game would not see.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (!StartVideo()) {
-    throw PlatformError(std::string("Das Fenstersystem laesst sich nicht starten: ") + SDL_GetError() + "\n");
+  const PlatformError noDisplay(
+      "Kein Bildschirm gefunden: Das Spiel braucht ein Fenstersystem (ist DISPLAY gesetzt?).\n");
+  switch (StartVideo()) {
+    case VideoStart::Started:
+      break;
+    case VideoStart::NoDisplay:
+      throw noDisplay;
+    case VideoStart::Failed:
+      throw PlatformError(std::string("Das Fenstersystem laesst sich nicht starten: ") + SDL_GetError() +
+                          "\n");
   }
   // Without a display SDL falls back to drawing into memory: a game that
   // nobody can see, and that nobody can close.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
     SDL_Quit();
-    throw PlatformError(
-        "Kein Bildschirm gefunden: Das Spiel braucht ein Fenstersystem (ist DISPLAY gesetzt?).\n");
+    throw noDisplay;
   }
 }
 
@@ -76,19 +85,41 @@ void SdlPlatform::SetTitle(const std::string& title) {
 
 void SdlPlatform::OpenWindow(int width, int height) {
   if (window_) return;
-  window_.reset(
-      SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0));
+  // Made hidden at the picture's size: the desktop's scale is asked of the
+  // window itself (the monitor it opens on), before anybody sees it.
+  window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                 height, SDL_WINDOW_HIDDEN));
   if (!window_)
     throw PlatformError(std::string("Das Fenster laesst sich nicht oeffnen: ") + SDL_GetError() + "\n");
-  // The software renderer: its pictures are the window's own pixels, which
-  // keep what was drawn last (see CarryOut).
-  renderer_.reset(SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_)
-    throw PlatformError(std::string("Im Fenster laesst sich nicht zeichnen: ") + SDL_GetError() + "\n");
+  scale_ = ScaleOfWindow(width, height);
+  if (scale_ > 1) {
+    // Grown where it stands, the window could reach past the screen's edge.
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_SetWindowSize(window_, width * scale_, height * scale_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  }
+  SDL_ShowWindow(window_);
+  CreateRenderer(width, height);
   CreateGlyphAtlas();
 
   // Keys are only ever waited for, never typed: no input method is needed.
   SDL_StopTextInput();
+}
+
+int SdlPlatform::ScaleOfWindow(int width, int height) {
+  const DisplayScale desktop = DisplayScaleOf(window_);
+  SDL_Rect usable{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+    // Without the screen's size nothing can be known to fit.
+    usable.w = width;
+    usable.h = height;
+  }
+  const ScaleChoice choice = ChooseScale(std::getenv(ScaleVariable), desktop.factor, {width, height},
+                                         {desktop.frameWidth, desktop.frameHeight}, {usable.w, usable.h});
+  if (!choice.refusal.empty()) WriteError(choice.refusal);
+  return choice.scale;
 }
 
 void SdlPlatform::WriteError(const std::string& text) {

@@ -6,7 +6,9 @@
 //
 // Drawing calls are recorded per frame and carried out at Present into the
 // window's own pixels, which keep their picture from frame to frame (see
-// DrawList.h). The SDL types are only declared here, so that code which makes
+// DrawList.h). On a scaled desktop the window shows that picture enlarged by
+// a whole number (WindowScale.h), and pointer positions are mapped back, so
+// the game sees its own pixels at every scale. The SDL types are only declared here, so that code which makes
 // the platform sees no SDL header.
 
 #include <functional>
@@ -76,16 +78,16 @@ class SdlPlatform : public Platform {
   std::int64_t Milliseconds() override;
   void Delay(int milliseconds) override;
 
-  Image LoadPicture(const std::string& path) override;
-  Image LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
-                         int count) override;
-  Sound LoadSound(const std::string& path) override;
+  Loaded<Image> LoadPicture(const std::string& path) override;
+  Loaded<Image> LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
+                                 int count) override;
+  Loaded<Sound> LoadSound(const std::string& path) override;
   void StartSound(Sound sound) override;
 
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   void WriteError(const std::string& text) override;
-  std::string FileDialog(const std::string& title, const std::string& extension, bool save,
+  std::string FileDialog(const std::string& title, const FileType& type, bool save,
                          const std::string& initialFolder) override;
 
   std::string WorkingDirectory() override;
@@ -103,17 +105,21 @@ class SdlPlatform : public Platform {
     int first = 0, count = 1;
   };
 
+  // SdlPlatform.cpp
+  int ScaleOfWindow(int width, int height);
   // SdlDrawing.cpp
+  void CreateRenderer(int width, int height);
   void CreateGlyphAtlas();
   void CarryOut(const DrawList& frame);
   void DrawCommandText(const DrawCommand& command);
+  void ShowPicture();
   void Repaint();
   // SdlInput.cpp
   void PumpEvents();
   void UpdateInput();
   void Handle(const SDL_Event& event);
   // SdlMedia.cpp
-  Image AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count);
+  Loaded<Image> AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count);
   // SdlDialogs.cpp
   // Runs `show` with the game window as the dialog's owner; presses of the
   // mouse made meanwhile are dropped.
@@ -133,6 +139,10 @@ class SdlPlatform : public Platform {
   Video video_;
   std::string title_;
   SdlOwner<SDL_Window> window_;
+  // How many times the window enlarges the picture; at 1 the renderer draws
+  // into the window itself, above 1 into `picture_`.
+  int scale_ = 1;
+  SdlOwner<SDL_Surface> picture_;
   SdlOwner<SDL_Renderer> renderer_;
   SdlOwner<SDL_Texture> glyphAtlas_;
 
@@ -151,7 +161,7 @@ class SdlPlatform : public Platform {
   std::vector<Picture> pictures_;
   SoundMixer sounds_;
 
-  int mouseX_ = 0, mouseY_ = 0;
+  int mouseX_ = 0, mouseY_ = 0;  // in the picture's pixels
   int clicks_ = 0;
   std::uint64_t lastPump_ = 0;  // SDL's milliseconds at the last look at the events
   bool closeRequested_ = false;

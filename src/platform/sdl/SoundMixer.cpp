@@ -6,11 +6,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cassert>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
-#include "platform/sdl/Decoders.h"
 #include "platform/os/Startup.h"
+#include "platform/sdl/Decoders.h"
+#include "platform/sdl/MediaFiles.h"
 
 namespace qw {
 
@@ -20,6 +23,12 @@ constexpr int SampleRate = 44100;
 constexpr int Channels = 2;
 constexpr int BufferSamples = 1024;  // about 23 ms: short enough for a drop sound to start with the fall
 
+// SDL counts a sound's bytes in an int. The checks at loading keep a decoded
+// sound within a minute of stereo at 96 kHz, 23 MB.
+constexpr std::int64_t MaxSoundBytes =
+    std::int64_t{MaxSoundSeconds} * MaxSoundRate * MaxSoundChannels * sizeof(short);
+static_assert(MaxSoundBytes <= INT_MAX);
+
 }  // namespace
 
 SoundMixer::~SoundMixer() {
@@ -27,11 +36,10 @@ SoundMixer::~SoundMixer() {
 }
 
 int SoundMixer::Load(std::vector<unsigned char> file) {
-  if (file.empty() || !VorbisReadable(file.data(), static_cast<int>(file.size()))) return -1;
   Clip clip;
   clip.file = std::move(file);
   // Once the device is open, a sound is decoded as it comes.
-  if (device_ != 0 && !Decode(clip)) return -1;
+  if (device_ != 0) Decode(clip);
   clips_.push_back(std::move(clip));
   return static_cast<int>(clips_.size()) - 1;
 }
@@ -70,25 +78,21 @@ void SoundMixer::Open() {
 
 // A sound that does not decode stays silent; its number stays valid.
 bool SoundMixer::Decode(Clip& clip) const {
-  int channels = 0, rate = 0;
-  short* decoded = nullptr;
-  const int frames =
-      DecodeVorbis(clip.file.data(), static_cast<int>(clip.file.size()), &channels, &rate, &decoded);
+  const DecodedSound decoded = DecodeSound(clip.file);
   clip.file = {};
-  if (frames <= 0) {
-    FreeSamples(decoded);
-    return false;
-  }
+  if (!decoded.samples) return false;
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, format_,
+  if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, static_cast<Uint8>(decoded.channels), decoded.rate, format_,
                         static_cast<Uint8>(channels_), rate_) < 0) {
-    FreeSamples(decoded);
     return false;
   }
-  const std::size_t bytes = static_cast<std::size_t>(frames) * channels * sizeof(short);
+  const std::size_t bytes = static_cast<std::size_t>(decoded.frames) * decoded.channels * sizeof(short);
+  assert(static_cast<std::int64_t>(bytes) <= MaxSoundBytes);
+  // The device's format (more channels, a higher rate, 32-bit samples) may
+  // make it longer, by up to SDL's len_mult; SDL's count must hold that too.
+  if (static_cast<std::int64_t>(bytes) * convert.len_mult > INT_MAX) return false;
   clip.samples.resize(bytes * convert.len_mult);
-  std::memcpy(clip.samples.data(), decoded, bytes);
-  FreeSamples(decoded);
+  std::memcpy(clip.samples.data(), decoded.samples.get(), bytes);
   if (convert.needed) {
     convert.buf = clip.samples.data();
     convert.len = static_cast<int>(bytes);

@@ -25,8 +25,8 @@ class SoundMixer {
   SoundMixer(const SoundMixer&) = delete;
   SoundMixer& operator=(const SoundMixer&) = delete;
 
-  // Takes the bytes of an Ogg Vorbis file; returns the sound's number, or -1
-  // when they are no Ogg Vorbis stream.
+  // Takes the bytes of an Ogg Vorbis file that passed CheckSound
+  // (MediaFiles.h); returns the sound's number.
   int Load(std::vector<unsigned char> file);
   // Opens the sound device, on the first call only.
   void Open();

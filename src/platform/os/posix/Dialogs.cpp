@@ -98,15 +98,14 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
   return answer == 1;
 }
 
-std::string ChooseFile(const DialogOwner& owner, const std::string& title, const std::string& extension,
-                       bool save, const std::string& initialFolder) {
+std::string ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
+                       const std::string& initialFolder) {
   std::string folder = initialFolder;
   for (int round = 0; round < MaxRounds; ++round) {
     // The player wants to leave: the game sees the request once this returns.
     if (owner.closeRequested && owner.closeRequested()) return "";
     const ZenityResult result = RunDialog(
-        owner,
-        FileDialogArguments(title, extension, save, folder, X11WindowOf(owner.window), Version(owner)));
+        owner, FileDialogArguments(title, type, save, folder, X11WindowOf(owner.window), Version(owner)));
     switch (OutcomeOf(result)) {
       case ZenityOutcome::Missing:
         ShowMessageBox(owner, ZenityMissing);

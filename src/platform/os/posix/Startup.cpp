@@ -72,9 +72,20 @@ class QuietStandardError {
 
 }  // namespace
 
-bool StartVideo() {
+// Without DISPLAY and WAYLAND_DISPLAY there is nothing to connect to, and SDL
+// would only find that out by trying each window system in turn: on the way,
+// Wayland's library writes its own complaint about XDG_RUNTIME_DIR to
+// standard error, before the game can say in one line what is missing. A
+// video driver named in SDL_VIDEODRIVER is the player's choice, and SDL's to
+// try.
+VideoStart StartVideo() {
+  const auto set = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+  };
+  if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return VideoStart::NoDisplay;
   const NoComposeTable noComposeTable;
-  return SDL_Init(SDL_INIT_VIDEO) == 0;
+  return SDL_Init(SDL_INIT_VIDEO) == 0 ? VideoStart::Started : VideoStart::Failed;
 }
 
 void OpenSoundDevice(const std::function<void()>& open) {

@@ -174,13 +174,14 @@ std::vector<std::string> QuestionArguments(const std::string& caption, const std
   return arguments;
 }
 
-std::vector<std::string> FileDialogArguments(const std::string& title, const std::string& extension,
-                                             bool save, const std::string& initialFolder,
-                                             std::uint64_t window, ZenityVersion version) {
-  // A --filename that ends in "/" opens that folder and presets no name.
-  std::vector<std::string> arguments{"zenity", "--file-selection", "--title=" + title,
-                                     "--filename=" + initialFolder,
-                                     "--file-filter=" + AnyCasePattern(extension)};
+std::vector<std::string> FileDialogArguments(const std::string& title, const FileType& type, bool save,
+                                             const std::string& initialFolder, std::uint64_t window,
+                                             ZenityVersion version) {
+  // A --filename that ends in "/" opens that folder and presets no name. A
+  // filter is "NAME | PATTERN": the dialog shows the name, not the pattern.
+  std::vector<std::string> arguments{
+      "zenity", "--file-selection", "--title=" + title, "--filename=" + initialFolder,
+      "--file-filter=" + type.name + " (*." + type.extension + ") | " + AnyCasePattern(type.extension)};
   if (save) {
     arguments.push_back("--save");
     if (version.UsesConfirmOverwrite()) arguments.push_back("--confirm-overwrite");

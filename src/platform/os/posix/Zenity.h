@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Platform.h"
+
 namespace qw {
 
 // What a zenity of this major version understands. zenity 4 takes --attach
@@ -33,11 +35,12 @@ std::vector<std::string> MessageArguments(const std::string& caption, const std:
                                           std::uint64_t window, ZenityVersion version);
 std::vector<std::string> QuestionArguments(const std::string& caption, const std::string& text,
                                            std::uint64_t window, ZenityVersion version);
-// The filter offers the extension in any case: a file saved as "a.TXT" is
+// The filter shows the type's name with its extension ("Spielsituationen
+// (*.txt)") and offers the extension in any case: a file saved as "a.TXT" is
 // kept under that name and must be offered for loading too.
-std::vector<std::string> FileDialogArguments(const std::string& title, const std::string& extension,
-                                             bool save, const std::string& initialFolder,
-                                             std::uint64_t window, ZenityVersion version);
+std::vector<std::string> FileDialogArguments(const std::string& title, const FileType& type, bool save,
+                                             const std::string& initialFolder, std::uint64_t window,
+                                             ZenityVersion version);
 
 struct ZenityResult {
   bool started = false;  // false: zenity could not be run at all (not installed)

@@ -86,9 +86,9 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
   return answer == IDYES;
 }
 
-std::string ChooseFile(const DialogOwner& owner, const std::string& title, const std::string& extension,
-                       bool save, const std::string& initialFolder) {
-  const FileDialogRequest request = MakeFileDialogRequest(title, extension, save, initialFolder);
+std::string ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
+                       const std::string& initialFolder) {
+  const FileDialogRequest request = MakeFileDialogRequest(title, type, save, initialFolder);
   // Room for the longest path Windows allows, not just MAX_PATH.
   std::vector<wchar_t> name(32768, L'\0');
   OPENFILENAMEW dialog{};

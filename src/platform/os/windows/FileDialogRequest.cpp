@@ -8,12 +8,13 @@
 
 namespace qw {
 
-FileDialogRequest MakeFileDialogRequest(const std::string& title, const std::string& extension, bool save,
+FileDialogRequest MakeFileDialogRequest(const std::string& title, const FileType& type, bool save,
                                         const std::string& initialFolder) {
   FileDialogRequest request;
   request.title = Utf16(title);
-  const std::wstring pattern = L"*." + Utf16(extension);
-  request.filter = pattern + L'\0' + pattern + L'\0' + L'\0';
+  // Windows matches patterns in any case.
+  const std::wstring pattern = L"*." + Utf16(type.extension);
+  request.filter = Utf16(type.name) + L" (" + pattern + L")" + L'\0' + pattern + L'\0' + L'\0';
   // The game joins folders with "/"; older parts of the dialog take only "\".
   request.initialFolder = Utf16(initialFolder);
   for (wchar_t& c : request.initialFolder) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/Platform.h"
+
 namespace qw {
 
 // The settings of a common file dialog, as Windows wants them.
@@ -19,7 +21,7 @@ struct FileDialogRequest {
   unsigned long flags = 0;  // OFN_...
 };
 
-FileDialogRequest MakeFileDialogRequest(const std::string& title, const std::string& extension, bool save,
+FileDialogRequest MakeFileDialogRequest(const std::string& title, const FileType& type, bool save,
                                         const std::string& initialFolder);
 
 }  // namespace qw

@@ -6,9 +6,10 @@
 
 namespace qw {
 
-// Windows has no compose table for SDL's video to read: SDL starts as it is.
-bool StartVideo() {
-  return SDL_Init(SDL_INIT_VIDEO) == 0;
+// Windows always has its desktop, and no compose table for SDL's video to
+// read: SDL starts as it is.
+VideoStart StartVideo() {
+  return SDL_Init(SDL_INIT_VIDEO) == 0 ? VideoStart::Started : VideoStart::Failed;
 }
 
 // Windows' sound drivers write nothing to standard error: nothing to silence.

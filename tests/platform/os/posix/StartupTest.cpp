@@ -25,11 +25,44 @@ TEST(Startup, ThePlayersComposeTableIsBackOnceTheVideoHasStarted) {
       ::unsetenv("XCOMPOSEFILE");
     }
     const std::string before = ComposeFile();
-    EXPECT_TRUE(StartVideo()) << SDL_GetError();
+    EXPECT_EQ(StartVideo(), VideoStart::Started) << SDL_GetError();
     SDL_Quit();
     EXPECT_EQ(ComposeFile(), before);
   }
   ::unsetenv("XCOMPOSEFILE");
+}
+
+// Without a window system to connect to, the game learns so before SDL tries
+// one and writes complaints of its own; a driver the player named is still
+// SDL's to try.
+TEST(Startup, NoDisplayIsToldBeforeSdlTriesOne) {
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"};
+  std::string saved[4];
+  bool had[4];
+  for (int i = 0; i < 4; ++i) {
+    const char* value = std::getenv(names[i]);
+    had[i] = value != nullptr;
+    if (value) saved[i] = value;
+    ::unsetenv(names[i]);
+  }
+  ::setenv("WAYLAND_DISPLAY", "", 1);  // set, but to nothing
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(StartVideo(), VideoStart::NoDisplay);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EXPECT_EQ(StartVideo(), VideoStart::Started) << SDL_GetError();
+  SDL_Quit();
+
+  for (int i = 0; i < 4; ++i) {
+    if (had[i]) {
+      ::setenv(names[i], saved[i].c_str(), 1);
+    } else {
+      ::unsetenv(names[i]);
+    }
+  }
 }
 
 // What ALSA says about a missing sound card is hushed while the device is

@@ -20,6 +20,8 @@ using Args = std::vector<std::string>;
 constexpr ZenityVersion Zenity3{3};
 constexpr ZenityVersion Zenity4{4};
 
+const FileType Positionen{"Spielsituationen", "txt"};
+
 TEST(Zenity, MessageBoxArguments) {
   EXPECT_EQ(MessageArguments("Vier-gewinnt-Gegner: Quarzwiesel", "Zeile 1\nZeile 2", 4194311, Zenity3),
             (Args{"zenity", "--info", "--no-markup", "--title=Vier-gewinnt-Gegner: Quarzwiesel",
@@ -40,21 +42,26 @@ TEST(Zenity, QuestionArguments) {
   EXPECT_EQ(QuestionArguments("T", "?", 9, Zenity4).back(), "--cancel-label=Nein");
 }
 
+// The filter shows its name and the extension as a player reads them, and
+// matches the extension in any case: "a.TXT" stays visible.
 TEST(Zenity, FileDialogArguments) {
-  EXPECT_EQ(FileDialogArguments("Speicher Vier-gewinnt-Spiel", "txt", true, "/spiel/Beispiel-Situationen/",
-                                77, Zenity3),
+  EXPECT_EQ(FileDialogArguments("Speicher Vier-gewinnt-Spiel", Positionen, true,
+                                "/spiel/Beispiel-Situationen/", 77, Zenity3),
             (Args{"zenity", "--file-selection", "--title=Speicher Vier-gewinnt-Spiel",
-                  "--filename=/spiel/Beispiel-Situationen/", "--file-filter=*.[tT][xX][tT]", "--save",
-                  "--confirm-overwrite", "--attach=77"}));
-  EXPECT_EQ(FileDialogArguments("Lade Vier-gewinnt-Spiel", "txt", false, "/mit Leerzeichen/B/", 0, Zenity3),
-            (Args{"zenity", "--file-selection", "--title=Lade Vier-gewinnt-Spiel",
-                  "--filename=/mit Leerzeichen/B/", "--file-filter=*.[tT][xX][tT]"}));
+                  "--filename=/spiel/Beispiel-Situationen/",
+                  "--file-filter=Spielsituationen (*.txt) | *.[tT][xX][tT]", "--save", "--confirm-overwrite",
+                  "--attach=77"}));
+  EXPECT_EQ(
+      FileDialogArguments("Lade Vier-gewinnt-Spiel", Positionen, false, "/mit Leerzeichen/B/", 0, Zenity3),
+      (Args{"zenity", "--file-selection", "--title=Lade Vier-gewinnt-Spiel", "--filename=/mit Leerzeichen/B/",
+            "--file-filter=Spielsituationen (*.txt) | *.[tT][xX][tT]"}));
   // zenity 4's save dialog asks before replacing by itself; an unknown
   // version is asked to, as zenity 3 must be.
-  EXPECT_EQ(FileDialogArguments("S", "txt", true, "/b/", 77, Zenity4),
-            (Args{"zenity", "--file-selection", "--title=S", "--filename=/b/", "--file-filter=*.[tT][xX][tT]",
-                  "--save"}));
-  EXPECT_EQ(FileDialogArguments("S", "txt", true, "/b/", 0, ZenityVersion{}).back(), "--confirm-overwrite");
+  EXPECT_EQ(FileDialogArguments("S", Positionen, true, "/b/", 77, Zenity4),
+            (Args{"zenity", "--file-selection", "--title=S", "--filename=/b/",
+                  "--file-filter=Spielsituationen (*.txt) | *.[tT][xX][tT]", "--save"}));
+  EXPECT_EQ(FileDialogArguments("S", Positionen, true, "/b/", 0, ZenityVersion{}).back(),
+            "--confirm-overwrite");
 }
 
 TEST(Zenity, MajorVersion) {

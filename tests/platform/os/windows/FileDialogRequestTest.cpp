@@ -8,6 +8,8 @@
 namespace qw {
 namespace {
 
+const FileType Positionen{"Spielst\xC3\xA4nde", "txt"};
+
 // The folder the game passes, as Windows' dialog wants it: backslashes, no
 // trailing one except at a drive's root, umlauts as UTF-16.
 struct OrdnerFall {
@@ -23,8 +25,9 @@ void PrintTo(const OrdnerFall& fall, std::ostream* aus) {
 class DialogOrdnerTest : public ::testing::TestWithParam<OrdnerFall> {};
 
 TEST_P(DialogOrdnerTest, StartsInTheGivenFolder) {
-  EXPECT_EQ(MakeFileDialogRequest("Lade Vier-gewinnt-Spiel", "txt", false, GetParam().ordner).initialFolder,
-            GetParam().erwartet);
+  EXPECT_EQ(
+      MakeFileDialogRequest("Lade Vier-gewinnt-Spiel", Positionen, false, GetParam().ordner).initialFolder,
+      GetParam().erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,12 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DialogAnfrageTest, TheSaveDialogAsksBeforeReplacingAndTheOpenDialogOffersExistingFilesOnly) {
   const FileDialogRequest speichern =
-      MakeFileDialogRequest("Speicher Vier-gewinnt-Spiel", "txt", true, "C:/");
-  const FileDialogRequest laden = MakeFileDialogRequest("Lade Vier-gewinnt-Spiel", "txt", false, "C:/");
+      MakeFileDialogRequest("Speicher Vier-gewinnt-Spiel", Positionen, true, "C:/");
+  const FileDialogRequest laden = MakeFileDialogRequest("Lade Vier-gewinnt-Spiel", Positionen, false, "C:/");
 
   EXPECT_EQ(speichern.title, L"Speicher Vier-gewinnt-Spiel");
   EXPECT_EQ(laden.title, L"Lade Vier-gewinnt-Spiel");
-  const std::wstring filter(L"*.txt\0*.txt\0", 12);
+  // The filter's name as the player reads it, umlauts as UTF-16.
+  const std::wstring filter(L"Spielst\u00E4nde (*.txt)\0*.txt\0", 26);
   EXPECT_EQ(speichern.filter, filter + L'\0');
   EXPECT_EQ(laden.filter, filter + L'\0');
 
