@@ -26,8 +26,9 @@ EM_ASYNC_JS(int, AskPageQuestion, (const char* caption, const char* question), {
 
 // The chosen path as a string of the C library's heap, which the caller frees.
 EM_ASYNC_JS(char*, ChoosePageFile,
-            (const char* caption, const char* title, const char* extension, int save, const char* folder), {
-  const path = await Module.qwPage.chooseFile(UTF8ToString(caption), UTF8ToString(title),
+            (const char* caption, const char* title, const char* kind, const char* extension, int save,
+             const char* folder), {
+  const path = await Module.qwPage.chooseFile(UTF8ToString(caption), UTF8ToString(title), UTF8ToString(kind),
                                               UTF8ToString(extension), save !== 0, UTF8ToString(folder));
   const size = lengthBytesUTF8(path) + 1;
   const text = _malloc(size);
@@ -45,10 +46,10 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
   return AskPageQuestion(owner.caption.c_str(), question.c_str()) != 0;
 }
 
-std::string ChooseFile(const DialogOwner& owner, const std::string& title, const std::string& extension,
-                       bool save, const std::string& initialFolder) {
-  char* chosen = ChoosePageFile(owner.caption.c_str(), title.c_str(), extension.c_str(), save ? 1 : 0,
-                                initialFolder.c_str());
+std::string ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
+                       const std::string& initialFolder) {
+  char* chosen = ChoosePageFile(owner.caption.c_str(), title.c_str(), type.name.c_str(), type.extension.c_str(),
+                                save ? 1 : 0, initialFolder.c_str());
   if (!chosen) return "";
   std::string path(chosen);
   std::free(chosen);

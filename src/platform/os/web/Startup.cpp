@@ -7,11 +7,12 @@
 
 namespace qw {
 
-// The browser has no compose table for SDL to read; SDL draws into the
-// page's canvas (#canvas) and takes the keys from the whole page, so that a
-// key ends the wait after a result wherever the page has its focus.
-bool StartVideo() {
-  return SDL_Init(SDL_INIT_VIDEO) == 0;
+// The browser always has a screen, and no compose table for SDL to read; SDL
+// draws into the page's canvas (#canvas) and takes the keys from the whole
+// page, so that a key ends the wait after a result wherever the page has its
+// focus.
+VideoStart StartVideo() {
+  return SDL_Init(SDL_INIT_VIDEO) == 0 ? VideoStart::Started : VideoStart::Failed;
 }
 
 namespace {

@@ -221,10 +221,10 @@ Module.qwPage = (() => {
     return names.sort((a, b) => a.localeCompare(b, "de"));
   }
 
-  function fileList(names) {
+  function fileList(names, kind) {
     const list = element("select", {className: "qw-files", size: Math.max(2, Math.min(8, names.length))});
     for (const name of names) list.append(element("option", {value: name, textContent: name}));
-    list.setAttribute("aria-label", "Gespeicherte Stellungen");
+    list.setAttribute("aria-label", kind);
     return list;
   }
 
@@ -247,12 +247,12 @@ Module.qwPage = (() => {
     });
   }
 
-  async function chooseToLoad(title, extension, folder) {
+  async function chooseToLoad(title, kind, extension, folder) {
     const names = storedFiles(folder, extension);
-    const list = fileList(names);
+    const list = fileList(names, kind);
     const body = names.length
       ? [list]
-      : [element("p", {className: "qw-text", textContent: "Hier sind noch keine Stellungen gespeichert."})];
+      : [element("p", {className: "qw-text", textContent: "Hier sind noch keine " + kind + " gespeichert."})];
     const choice = await show(title, body, [
       {text: "Laden", main: true, value: () => (list.value ? {path: folder + list.value} : undefined)},
       {text: "Vom Computer laden \u2026", value: {importing: true}},
@@ -268,17 +268,17 @@ Module.qwPage = (() => {
     return choice.path;
   }
 
-  async function chooseToSave(caption, title, extension, folder) {
+  async function chooseToSave(caption, title, kind, extension, folder) {
     let name = "";
     for (;;) {
       const names = storedFiles(folder, extension);
       const field = element("input", {type: "text", className: "qw-name", value: name, spellcheck: false});
       field.setAttribute("aria-label", "Dateiname");
       const hint = element("p", {className: "qw-hint"});
-      const list = fileList(names);
+      const list = fileList(names, kind);
       list.addEventListener("change", () => (field.value = list.value));
       const body = [element("label", {}, ["Name: ", field]), hint];
-      if (names.length) body.push(element("p", {className: "qw-text", textContent: "Gespeichert:"}), list);
+      if (names.length) body.push(element("p", {className: "qw-text", textContent: kind + ":"}), list);
       const chosen = await show(title, body, [
         {text: "Speichern", main: true, value: () => {
           const typed = field.value.trim();
@@ -312,10 +312,12 @@ Module.qwPage = (() => {
     }
   }
 
-  function chooseFile(caption, title, extension, save, folder) {
+  // `kind` names the files ("Spielsituationen"), `extension` ends their names.
+  function chooseFile(caption, title, kind, extension, save, folder) {
     // The folder of the player's positions was filled on first use: keep it.
     if (folder.startsWith(SavesFolder + "/")) syncSaves(false);
-    return modal(save ? chooseToSave(caption, title, extension, folder) : chooseToLoad(title, extension, folder));
+    return modal(save ? chooseToSave(caption, title, kind, extension, folder)
+                      : chooseToLoad(title, kind, extension, folder));
   }
 
   // --- 5. The end ----------------------------------------------------------
