@@ -1,0 +1,375 @@
+// The page around the game in the browser: emscripten runs this before its
+// own start (--pre-js), inside the module, where FS and IDBFS are at hand.
+//
+// 1. The canvas, scaled by a whole number to fill the window, crisp.
+// 2. Keys: the game takes them from the whole page, except those the browser
+//    keeps for itself and those typed into the page's dialogs.
+// 3. The player's positions: an IndexedDB folder where an installed game
+//    keeps them, loaded before the game starts and written after each save.
+// 4. The game's dialogs as the page's own (<dialog>, modal), awaited by the
+//    game's C++ (os/web/Dialogs.cpp).
+// 5. The end: where the desktop game would end, the page says why and how
+//    to start again.
+
+Module.qwPage = (() => {
+  const Width = 504;
+  const Height = 396;
+  // $HOME/.local/share/quarzwiesel, as an installed game on Linux has it
+  // (HOME is /home/web_user in emscripten's file system).
+  const SavesFolder = "/home/web_user/.local/share/quarzwiesel";
+  const ImportFolder = "/Importiert";
+
+  const byId = (id) => document.getElementById(id);
+  const canvas = byId("canvas");
+  const line = byId("qw-line");
+  const dialog = byId("qw-dialog");
+
+  // --- 1. Scale -----------------------------------------------------------
+  // The largest whole number of device pixels per game pixel that fits the
+  // window beside the line below; a window too small for one gets the
+  // picture shrunk to fit, whole rather than cut off.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const spare = line.offsetHeight + 8;
+    const width = window.innerWidth;
+    const height = Math.max(1, window.innerHeight - spare);
+    const scale = Math.floor(Math.min((width * ratio) / Width, (height * ratio) / Height));
+    const css = scale >= 1 ? scale / ratio : Math.min(width / Width, height / Height);
+    // Centred on whole device pixels: half a pixel off would blur every edge.
+    const onPixels = (length) => Math.max(0, Math.floor(length * ratio)) / ratio;
+    const left = onPixels((width - Width * css) / 2);
+    const top = onPixels((height - Height * css) / 2);
+    Object.assign(canvas.style, {
+      left: left + "px",
+      top: top + "px",
+      width: Width * css + "px",
+      height: Height * css + "px",
+    });
+    line.style.top = top + Height * css + "px";
+    canvas.dataset.scale = String(scale >= 1 ? scale : css * ratio);
+  }
+  // A change of the pixel density (the browser's zoom, another screen)
+  // comes as a resize too.
+  window.addEventListener("resize", fit);
+  fit();
+
+  // --- 2. Keys ------------------------------------------------------------
+  // SDL listens on the whole page and keeps every key from the browser. The
+  // browser's own keys (reload, zoom, the developer tools, Tab to move the
+  // focus) are kept from SDL instead, so they work as everywhere.
+  const browserKey = (event) =>
+    event.ctrlKey || event.metaKey || event.altKey || event.key === "Tab" || /^F\d+$/.test(event.key);
+  for (const kind of ["keydown", "keyup", "keypress"]) {
+    window.addEventListener(kind, (event) => {
+      if (browserKey(event)) event.stopPropagation();
+    }, true);
+    // What is typed into a dialog is the dialog's alone.
+    dialog.addEventListener(kind, (event) => event.stopPropagation());
+  }
+
+  // --- 3. Positions kept in the browser ------------------------------------
+  let storage = "unknown";  // "kept", or "refused" once the browser has said no
+  let refusalTold = false;
+
+  function say(text, link) {
+    line.textContent = text;
+    if (link) {
+      line.append(" ", link);
+    }
+    fit();
+  }
+
+  function refuse(error) {
+    if (storage !== "refused") console.warn("IndexedDB:", error);
+    storage = "refused";
+    say("Dieser Browser gibt dem Spiel keinen dauerhaften Speicher (privates Fenster, oder der Speicher ist voll): " +
+        "gespeicherte Stellungen gehen beim Verlassen der Seite verloren. Herunterladen bewahrt sie auf.");
+  }
+
+  function syncSaves(load) {
+    return new Promise((resolve) => {
+      try {
+        FS.syncfs(load, (error) => {
+          if (error) {
+            refuse(error);
+          } else if (storage !== "refused") {
+            storage = "kept";
+          }
+          resolve();
+        });
+      } catch (error) {
+        refuse(error);
+        resolve();
+      }
+    });
+  }
+
+  Module.preRun = [].concat(Module.preRun || [], () => {
+    FS.mkdirTree(SavesFolder);
+    FS.mount(IDBFS, {}, SavesFolder);
+    addRunDependency("qw-saves");
+    syncSaves(true).then(() => removeRunDependency("qw-saves"));
+  });
+
+  const baseName = (path) => path.slice(path.lastIndexOf("/") + 1);
+
+  let offered = null;  // the object URL of the last download offered
+  async function fileSaved(path) {
+    if (path.startsWith(SavesFolder + "/")) {
+      await syncSaves(false);
+      if (storage === "refused" && !refusalTold) {
+        refusalTold = true;
+        await message(document.title,
+                      "Die Stellung ist gespeichert, aber nur bis die Seite verlassen wird:\n" +
+                      "dieser Browser gibt dem Spiel keinen dauerhaften Speicher.\n" +
+                      "Unter dem Spielfeld kann sie heruntergeladen werden.");
+      }
+      if (storage === "kept" && navigator.storage && navigator.storage.persist) {
+        navigator.storage.persist().catch(() => {});
+      }
+    }
+    // The same bytes as a file for the player's computer, where the desktop
+    // game can load them.
+    if (offered) URL.revokeObjectURL(offered);
+    offered = URL.createObjectURL(new Blob([FS.readFile(path)], {type: "text/plain"}));
+    const link = document.createElement("a");
+    link.id = "qw-download";
+    link.href = offered;
+    link.download = baseName(path);
+    link.textContent = "herunterladen";
+    say("\u201e" + baseName(path) + "\u201c gespeichert" + (storage === "refused" ? " (nur bis zum Verlassen der Seite):" : ":"),
+        link);
+  }
+
+  // --- 4. Dialogs ----------------------------------------------------------
+  // One <dialog> for all of them, filled anew each time. Return chooses the
+  // default button, Escape cancels (a message box then just closes).
+  function element(kind, properties = {}, children = []) {
+    const node = document.createElement(kind);
+    Object.assign(node, properties);
+    node.append(...children);
+    return node;
+  }
+
+  // Shows the dialog with `body` and `buttons` ({text, value, main}); the
+  // promise gives the chosen button's value, or `cancel` for Escape.
+  function show(caption, body, buttons, cancel, onOpen) {
+    return new Promise((resolve) => {
+      let answered = false;
+      const finish = (value) => {
+        if (answered) return;
+        answered = true;
+        dialog.close();
+        resolve(value);
+      };
+      const row = element("div", {className: "qw-buttons"});
+      let main = null;
+      for (const button of buttons) {
+        const node = element("button", {type: "button", textContent: button.text});
+        node.addEventListener("click", () => {
+          const value = typeof button.value === "function" ? button.value() : button.value;
+          if (value !== undefined) finish(value);
+        });
+        if (button.main) main = node;
+        row.append(node);
+      }
+      dialog.replaceChildren(element("h2", {textContent: caption}), ...body, row);
+      dialog.oncancel = (event) => {
+        event.preventDefault();
+        finish(cancel);
+      };
+      dialog.onkeydown = (event) => {
+        if (event.key === "Enter" && event.target.tagName !== "BUTTON" && main) {
+          event.preventDefault();
+          main.click();
+        }
+      };
+      dialog.showModal();
+      (onOpen && onOpen()) || (main || row.firstChild).focus();
+    });
+  }
+
+  // After a dialog the page's focus goes back to the game, so that keys
+  // reach it.
+  async function modal(promise) {
+    const value = await promise;
+    canvas.focus({preventScroll: true});
+    return value;
+  }
+
+  function message(caption, text) {
+    return modal(show(caption, [element("p", {className: "qw-text", textContent: text})],
+                      [{text: "OK", value: true, main: true}], true));
+  }
+
+  function question(caption, text) {
+    return modal(show(caption, [element("p", {className: "qw-text", textContent: text})],
+                      [{text: "Ja", value: true, main: true}, {text: "Nein", value: false}], false));
+  }
+
+  function storedFiles(folder, extension) {
+    const ending = "." + extension.toLowerCase();
+    let names = [];
+    try {
+      names = FS.readdir(folder).filter((name) => {
+        if (name.startsWith(".") || !name.toLowerCase().endsWith(ending)) return false;
+        return FS.isFile(FS.stat(folder + name).mode);
+      });
+    } catch (error) {
+      // No folder: nothing stored yet.
+    }
+    return names.sort((a, b) => a.localeCompare(b, "de"));
+  }
+
+  function fileList(names, kind) {
+    const list = element("select", {className: "qw-files", size: Math.max(2, Math.min(8, names.length))});
+    for (const name of names) list.append(element("option", {value: name, textContent: name}));
+    list.setAttribute("aria-label", kind);
+    return list;
+  }
+
+  // A file from the player's computer, copied into the page's file system so
+  // that the game reads it like any other: "" when the player picked none.
+  function importFile() {
+    return new Promise((resolve) => {
+      const input = element("input", {type: "file", accept: ".txt,text/plain"});
+      input.addEventListener("change", async () => {
+        const file = input.files && input.files[0];
+        if (!file) return resolve("");
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        FS.mkdirTree(ImportFolder);
+        const path = ImportFolder + "/" + baseName(file.name.replaceAll("\\", "/"));
+        FS.writeFile(path, bytes);
+        resolve(path);
+      });
+      input.addEventListener("cancel", () => resolve(""));
+      input.click();
+    });
+  }
+
+  async function chooseToLoad(title, kind, extension, folder) {
+    const names = storedFiles(folder, extension);
+    const list = fileList(names, kind);
+    const body = names.length
+      ? [list]
+      : [element("p", {className: "qw-text", textContent: "Hier sind noch keine " + kind + " gespeichert."})];
+    const choice = await show(title, body, [
+      {text: "Laden", main: true, value: () => (list.value ? {path: folder + list.value} : undefined)},
+      {text: "Vom Computer laden \u2026", value: {importing: true}},
+      {text: "Abbrechen", value: {path: ""}},
+    ], {path: ""}, () => {
+      if (!names.length) return false;
+      list.selectedIndex = 0;
+      list.addEventListener("dblclick", () => dialog.querySelector("button").click());
+      list.focus();
+      return true;
+    });
+    if (choice.importing) return importFile();
+    return choice.path;
+  }
+
+  async function chooseToSave(caption, title, kind, extension, folder) {
+    let name = "";
+    for (;;) {
+      const names = storedFiles(folder, extension);
+      const field = element("input", {type: "text", className: "qw-name", value: name, spellcheck: false});
+      field.setAttribute("aria-label", "Dateiname");
+      const hint = element("p", {className: "qw-hint"});
+      const list = fileList(names, kind);
+      list.addEventListener("change", () => (field.value = list.value));
+      const body = [element("label", {}, ["Name: ", field]), hint];
+      if (names.length) body.push(element("p", {className: "qw-text", textContent: kind + ":"}), list);
+      const chosen = await show(title, body, [
+        {text: "Speichern", main: true, value: () => {
+          const typed = field.value.trim();
+          if (!typed) return undefined;
+          if (typed.includes("/") || typed === "." || typed === "..") {
+            hint.textContent = "Bitte einen Namen ohne \u201e/\u201c.";
+            return undefined;
+          }
+          return typed;
+        }},
+        {text: "Abbrechen", value: ""},
+      ], "", () => {
+        field.focus();
+        return true;
+      });
+      if (!chosen) return "";
+      const path = folder + chosen;
+      // Asked before an existing file is chosen, as a save dialog does.
+      let exists = false;
+      try {
+        exists = FS.isFile(FS.stat(path).mode);
+      } catch (error) {
+        exists = false;
+      }
+      if (!exists || await show(caption, [element("p", {className: "qw-text",
+          textContent: "Die Datei \u201e" + chosen + "\u201c gibt es schon.\nSoll sie ersetzt werden?"})],
+          [{text: "Ja", value: true, main: true}, {text: "Nein", value: false}], false)) {
+        return path;
+      }
+      name = chosen;
+    }
+  }
+
+  // `kind` names the files ("Spielsituationen"), `extension` ends their names.
+  function chooseFile(caption, title, kind, extension, save, folder) {
+    // The folder of the player's positions was filled on first use: keep it.
+    if (folder.startsWith(SavesFolder + "/")) syncSaves(false);
+    return modal(save ? chooseToSave(caption, title, kind, extension, folder)
+                      : chooseToLoad(title, kind, extension, folder));
+  }
+
+  // --- 5. The end ----------------------------------------------------------
+  const errors = [];
+  Module.print = (text) => console.log(text);
+  Module.printErr = (text) => {
+    errors.push(text);
+    console.warn(text);
+  };
+
+  function end(text) {
+    if (dialog.open) dialog.close();
+    const lines = errors.filter((entry) => entry.trim() !== "");
+    byId("qw-end-text").textContent = text;
+    byId("qw-end-detail").textContent = lines.join("\n");
+    document.body.classList.add("qw-ended");
+    byId("qw-restart").focus();
+  }
+  Module.onExit = (status) => {
+    end(status === 0 ? "Das Spiel ist zu Ende."
+                     : "Das Spiel musste beendet werden (Status " + status + ").");
+  };
+  Module.onAbort = () => end("Das Spiel konnte nicht weiterlaufen.");
+  // The game's main() returns long after it began: it gives the browser its
+  // turn at every wait, and its first pause ends emscripten's call of it. Its
+  // last return ends the program, as a desktop program's does.
+  let started = false;
+  Module.postRun = [].concat(Module.postRun || [], () => {
+    started = true;
+    if (Asyncify.currData) Asyncify.whenDone().then((status) => exit(status));
+  });
+  // What fails outside the game's code (its data file that does not come,
+  // say) would otherwise leave a blank page.
+  window.addEventListener("error", (event) => {
+    if (!document.body.classList.contains("qw-ended")) {
+      errors.push(String(event.message || event.error));
+      end(started ? "Das Spiel konnte nicht weiterlaufen." : "Das Spiel konnte nicht geladen werden.");
+    }
+  });
+  window.addEventListener("unhandledrejection", (event) => {
+    if (!document.body.classList.contains("qw-ended")) {
+      errors.push(String(event.reason));
+      end(started ? "Das Spiel konnte nicht weiterlaufen." : "Das Spiel konnte nicht geladen werden.");
+    }
+  });
+  byId("qw-restart").addEventListener("click", () => location.reload());
+
+  Module.canvas = canvas;
+  Module.setStatus = () => {};
+  // The first click on the page also starts the browser's audio (SDL does the
+  // resume); the canvas takes the focus, so that keys go to the game.
+  canvas.addEventListener("mousedown", () => canvas.focus({preventScroll: true}));
+
+  return {message, question, chooseFile, fileSaved};
+})();
