@@ -52,7 +52,7 @@ Loaded<Image> SdlPlatform::LoadPicture(const std::string& path) {
 Loaded<Image> SdlPlatform::LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
                                             int count) {
   if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) {
-    return {Image{}, "Die Felder des Bildstreifens sind ungueltig."};
+    return {Image{}, {"Die Felder des Bildstreifens sind ungueltig."}};
   }
   return AddPicture(path, cellWidth, cellHeight, first, count);
 }
@@ -60,7 +60,7 @@ Loaded<Image> SdlPlatform::LoadPictureStrip(const std::string& path, int cellWid
 // cellWidth 0 means the whole image is the one cell.
 Loaded<Image> SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHeight, int first,
                                       int count) {
-  if (!renderer_) return {Image{}, "Das Fenster ist noch nicht offen."};
+  if (!renderer_) return {Image{}, {"Das Fenster ist noch nicht offen."}};
   const DecodedPicture decoded = DecodePictureFile(path);
   if (!decoded.pixels) return {Image{}, {decoded.failure}};
   const int width = decoded.width, height = decoded.height;
@@ -73,20 +73,20 @@ Loaded<Image> SdlPlatform::AddPicture(const std::string& path, int cellWidth, in
   picture.count = count;
   const int rows = height / picture.cellHeight;
   if (picture.columns == 0 || first + count > picture.columns * rows) {
-    return {Image{}, "Das Bild hat weniger Felder als verlangt."};
+    return {Image{}, {"Das Bild hat weniger Felder als verlangt."}};
   }
   picture.texture.reset(TextureOf(renderer_, decoded.pixels.get(), width, height, decoded.channels));
-  if (!picture.texture) return {Image{}, "Das Bild kann nicht angezeigt werden."};
+  if (!picture.texture) return {Image{}, {"Das Bild kann nicht angezeigt werden."}};
 
   pictures_.push_back(std::move(picture));
-  return {Image{static_cast<int>(pictures_.size()) - 1}, ""};
+  return {Image{static_cast<int>(pictures_.size()) - 1}, {}};
 }
 
 Loaded<Sound> SdlPlatform::LoadSound(const std::string& path) {
   MediaFile file = ReadMediaFile(path);
   const std::string failure = file.failure.empty() ? CheckSound(file.bytes) : file.failure;
   if (!failure.empty()) return {Sound{}, {failure}};
-  return {Sound{sounds_.Load(std::move(file.bytes))}, ""};
+  return {Sound{sounds_.Load(std::move(file.bytes))}, {}};
 }
 
 void SdlPlatform::StartSound(Sound sound) {
