@@ -35,6 +35,9 @@ qw_start_xvfb 1920x1440
 desktop='HKCU\Control Panel\Desktop'
 restore_dpi() { "$wine_run" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1; }
 QW_AT_EXIT+=("env -u DISPLAY \"$wine_run\" reg delete '$desktop' /v LogPixels /f >/dev/null 2>&1")
+# A Wine desktop still running from an earlier test keeps the DPI it started
+# with: end the prefix's Wine first, so that the game starts with the new one.
+WINEPREFIX="$(sed -n 's/^export WINEPREFIX="\(.*\)"$/\1/p' "$wine_run")" wineserver -k 2>/dev/null
 "$wine_run" reg add "$desktop" /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1 ||
   { qw_fail "Wine's DPI cannot be set"; qw_finish; }
 xdotool mousemove 4000 4000
