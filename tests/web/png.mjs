@@ -31,7 +31,7 @@ export function readPng(bytes) {
   const raw = inflateSync(Buffer.concat(data));
   const stride = width * channels;
   const pixels = Buffer.alloc(stride * height);
-  // Undo each row's filter (PNG specification, section 9).
+  // Undo each row's filter: none, sub, up, average or Paeth, by its first byte.
   for (let y = 0; y < height; y++) {
     const filter = raw[y * (stride + 1)];
     const row = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
