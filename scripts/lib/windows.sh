@@ -31,14 +31,16 @@ qw_source_version() {
   apt-cache show --no-all-versions "$1" | sed -n 's/^Version: //p' | head -n 1 | sed 's/+b[0-9]*$//'
 }
 
-# Prints the folder that holds NAME built for Windows, building it first with
+# Prints the folder that holds the library NAME built for another system
+# (Windows; the browser, whose names end in -web), building it first with
 # BUILDER (called as BUILDER PREFIX TOOLCHAIN) when the cache does not have it.
 # The build goes to a folder of its own that is renamed into place only when
 # complete, under a lock, so a failed or concurrent run never leaves half a
 # library in the cache. Everything but the folder's name goes to stderr.
 qw_cached_build() {
   local cache="$1" name="$2" version="$3" key="$4" builder="$5" toolchain="$6"
-  local prefix="$cache/$name-$version-$key"
+  local prefix="$cache/$name-$version-$key" system=Windows
+  [[ "$name" == *-web ]] && system="the browser"
   mkdir -p "$cache"
   if [ ! -f "$prefix/.complete" ]; then
     (
@@ -47,12 +49,12 @@ qw_cached_build() {
       if [ ! -f "$prefix/.complete" ]; then
         local start=$SECONDS partial="$prefix.partial-$$"
         rm -rf "$partial"
-        echo "== Building $name $version for Windows once (kept in $prefix) ==" >&2
+        echo "== Building $name $version for $system once (kept in $prefix) ==" >&2
         "$builder" "$partial" "$toolchain" >&2
         touch "$partial/.complete"
         rm -rf "$prefix"
         mv "$partial" "$prefix"
-        echo "$name for Windows: built in $((SECONDS - start)) s" >&2
+        echo "$name for $system: built in $((SECONDS - start)) s" >&2
       fi
     )
   fi
