@@ -203,6 +203,18 @@ for (const {viewport, ratio, scale} of [
   });
 }
 
+// A window smaller than the picture: shrunk to fit, whole and not cut off,
+// and clicks still land.
+test("a window of 400 x 300 shows the whole picture, and a click hits its column", async () => {
+  const game = await browser.open({viewport: {width: 400, height: 300}});
+  const box = await game.page.locator("#canvas").boundingBox();
+  assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= 400 && box.y + box.height <= 300,
+            `the picture lies at ${JSON.stringify(box)}, beyond the window`);
+  assert.ok(Math.abs(box.width / box.height - 504 / 396) < 0.01, "the picture is not shrunk evenly");
+  await game.clickColumn(5);
+  await game.waitBoard("0000000/0000000/0000000/0000000/0000000/0000010", "a click on column 5");
+});
+
 test("without lasting storage the game says so once and plays on", async () => {
   const game = await browser.open({
     beforeStart: (context) => context.addInitScript(() => {

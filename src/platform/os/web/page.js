@@ -45,6 +45,10 @@ Module.qwPage = (() => {
       width: Width * css + "px",
       height: Height * css + "px",
     });
+    // Shrunk below one device pixel per game pixel, nearest-neighbour would
+    // drop whole rows and columns (the buttons' letters lose their strokes):
+    // there the browser's smoothing shows more of the picture.
+    canvas.style.imageRendering = scale >= 1 ? "" : "auto";
     line.style.top = top + Height * css + "px";
     canvas.dataset.scale = String(scale >= 1 ? scale : css * ratio);
   }
