@@ -58,5 +58,5 @@ if [ -n "$missing" ]; then
   exit 0
 fi
 start=$SECONDS
-QW_SITE="$site" node --test --test-reporter=spec "$here/page.test.mjs" || fail "the page in headless Chromium"
+QW_SITE="$site" node --test --test-reporter=tap "$here/page.test.mjs" || fail "the page in headless Chromium"
 echo "The page in headless Chromium: $((SECONDS - start)) s"
