@@ -39,23 +39,6 @@ std::error_code ErrnoOr(std::errc otherwise) {
 
 }  // namespace
 
-PathKind KindOfPath(const std::string& path) {
-  if (path.empty()) return PathKind::None;
-  std::error_code error;
-  const fs::file_status status = fs::status(fs::path(path), error);
-  if (error) return PathKind::None;
-  if (fs::is_regular_file(status)) return PathKind::File;
-  if (fs::is_directory(status)) return PathKind::Folder;
-  return PathKind::None;
-}
-
-std::unique_ptr<std::istream> OpenFileForReading(const std::string& path) {
-  if (KindOfPath(path) != PathKind::File) return nullptr;
-  auto file = std::make_unique<std::ifstream>(fs::path(path), std::ios::binary);
-  if (!file->is_open()) return nullptr;
-  return file;
-}
-
 Failure WriteFileSafely(const std::string& path, const std::string& content) {
   if (path.empty()) return {"Es wurde kein Dateiname angegeben."};
   const fs::path target(path);
