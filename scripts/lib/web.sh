@@ -1,7 +1,8 @@
 # The browser edition's helpers: the packages it needs, emscripten's
 # settings, and the builds of SDL2 and libjpeg for the browser from Debian's
 # sources. Sourced by scripts/web after deps.sh and windows.sh (whose
-# qw_debian_source, qw_source_version and qw_cached_build it uses).
+# qw_debian_source, qw_source_version, qw_cached_build and qw_keep_libjpeg it
+# uses).
 
 # Debian's emscripten (its system libraries come prebuilt, so it works
 # offline), Chromium for the tests, dpkg-dev to unpack source packages and
@@ -128,11 +129,7 @@ qw_build_libjpeg_web() {
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" \
     -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF >/dev/null
   nice cmake --build "$work/build" -j "$(nproc)" --target jpeg-static >/dev/null
-  mkdir -p "$prefix/lib" "$prefix/include" "$prefix/share/licenses"
-  cp "$work/build/libjpeg.a" "$prefix/lib/"
-  cp "$source/jpeglib.h" "$source/jmorecfg.h" "$source/jerror.h" "$work/build/jconfig.h" "$prefix/include/"
-  cp "$source/LICENSE.md" "$prefix/share/licenses/libjpeg-turbo-LICENSE.md"
-  cp "$source/README.ijg" "$prefix/share/licenses/libjpeg-turbo-README.ijg"
+  qw_keep_libjpeg "$source" "$work/build" "$prefix"
   rm -rf "$work"
 }
 

@@ -168,14 +168,20 @@ qw_build_libjpeg() {
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF >/dev/null
   cmake --build "$work/build" -j "$(nproc)" --target jpeg-static >/dev/null
-  # Only the library and its headers: the install target would build the
-  # command-line tools as well.
+  qw_keep_libjpeg "$source" "$work/build" "$prefix"
+  rm -rf "$work"
+}
+
+# libjpeg's static library, headers and licence notices from SOURCE and its
+# BUILD folder into PREFIX. Only these: the install target would build the
+# command-line tools as well.
+qw_keep_libjpeg() {
+  local source="$1" build="$2" prefix="$3"
   mkdir -p "$prefix/lib" "$prefix/include" "$prefix/share/licenses"
-  cp "$work/build/libjpeg.a" "$prefix/lib/"
-  cp "$source/jpeglib.h" "$source/jmorecfg.h" "$source/jerror.h" "$work/build/jconfig.h" "$prefix/include/"
+  cp "$build/libjpeg.a" "$prefix/lib/"
+  cp "$source/jpeglib.h" "$source/jmorecfg.h" "$source/jerror.h" "$build/jconfig.h" "$prefix/include/"
   cp "$source/LICENSE.md" "$prefix/share/licenses/libjpeg-turbo-LICENSE.md"
   cp "$source/README.ijg" "$prefix/share/licenses/libjpeg-turbo-README.ijg"
-  rm -rf "$work"
 }
 
 # GoogleTest from Debian's googletest package, which ships its sources.
