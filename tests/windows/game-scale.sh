@@ -6,19 +6,10 @@
 # smoothing, and a click at the centre of a column drops the piece there.
 #   game-scale.sh ZIP WINE-RUN LINUX-GAME    (QW_WM_CLOSE as for the Linux tests)
 set -uo pipefail
-zip="$1"
-wine_run="$2"
-linux_game="$3"
-QW_TIMEOUT="${QW_TIMEOUT:-60}"  # Wine starts slowly on a busy machine
-source "$(dirname "${BASH_SOURCE[0]}")/../window/game-lib.sh" "$linux_game"
-qw_need compare
-[ -x "$wine_run" ] || { qw_fail "$wine_run is missing: Wine was not found when the build was configured"; qw_finish; }
+source "$(dirname "${BASH_SOURCE[0]}")/wine-game-lib.sh" "$@"
 start_png="$(cd "$(dirname "${BASH_SOURCE[0]}")/../window/data" && pwd)/start.png"
 
-unpacked="$QW_TMP/entpackt"
-mkdir -p "$unpacked"
-(cd "$unpacked" && cmake -E tar xf "$zip") || { qw_fail "the zip does not unpack"; qw_finish; }
-folder="$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)"
+qw_unpack_game "$QW_TMP/entpackt"
 
 # Windows scales a program that does not declare itself DPI aware as a blurred
 # 96-DPI picture and tells it 96; Wine treats every program as aware, so under

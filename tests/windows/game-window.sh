@@ -7,13 +7,7 @@
 # the close box with status 0, a missing media file with status 1.
 #   game-window.sh ZIP WINE-RUN LINUX-GAME    (QW_WM_CLOSE as for the Linux tests)
 set -uo pipefail
-zip="$1"
-wine_run="$2"
-linux_game="$3"
-QW_TIMEOUT="${QW_TIMEOUT:-60}"  # Wine starts slowly on a busy machine
-source "$(dirname "${BASH_SOURCE[0]}")/../window/game-lib.sh" "$linux_game"
-qw_need compare
-[ -x "$wine_run" ] || { qw_fail "$wine_run is missing: Wine was not found when the build was configured"; qw_finish; }
+source "$(dirname "${BASH_SOURCE[0]}")/wine-game-lib.sh" "$@"
 [ -x "$linux_game" ] || { qw_fail "no Linux game at '$linux_game' to compare with"; qw_finish; }
 qw_start_xvfb
 
@@ -23,9 +17,7 @@ board_of() { sed -n '3,8p' "$1" | tr -d '\r' | paste -sd/; }
 # Unpacked into a folder whose name has letters beyond ASCII, and started
 # from elsewhere: the game finds its media beside itself.
 unpacked="$QW_TMP/Spiele für Wüste"
-mkdir -p "$unpacked"
-(cd "$unpacked" && cmake -E tar xf "$zip") || { qw_fail "the zip does not unpack"; qw_finish; }
-folder="$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)"
+qw_unpack_game "$unpacked"
 [ "$(find "$unpacked" -mindepth 1 -maxdepth 1 | wc -l)" = 1 ] || qw_fail "the zip holds more than one folder"
 for file in quarzwiesel.exe quarzwiesel-cli.exe SDL2.dll media/Brett.png Beispiel-Situationen/Eroeffnung.txt \
   Lizenzen/SDL2.txt Lizenzen/stb.txt Lizenzen/Schrift-u_vga16.txt Lizenzen/libjpeg-turbo.md; do

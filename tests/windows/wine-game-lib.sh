@@ -1,0 +1,20 @@
+# What the Windows game's window tests share: their arguments, the Linux
+# window tests' helpers (game-lib.sh) with Wine's slower start, and the zip
+# unpacked. Sourced first, with the test's arguments ZIP WINE-RUN LINUX-GAME;
+# sets zip, wine_run and linux_game.
+zip="$1"
+wine_run="$2"
+linux_game="$3"
+QW_TIMEOUT="${QW_TIMEOUT:-60}"  # Wine starts slowly on a busy machine
+source "$(dirname "${BASH_SOURCE[0]}")/../window/game-lib.sh" "$linux_game"
+qw_need compare
+[ -x "$wine_run" ] || { qw_fail "$wine_run is missing: Wine was not found when the build was configured"; qw_finish; }
+
+# Unpacks the zip into the folder INTO and sets `folder` to the game's folder
+# inside it; a zip that does not unpack ends the test.
+qw_unpack_game() {
+  local into="$1"
+  mkdir -p "$into"
+  (cd "$into" && cmake -E tar xf "$zip") || { qw_fail "the zip does not unpack"; qw_finish; }
+  folder="$(find "$into" -mindepth 1 -maxdepth 1 -type d)"
+}
