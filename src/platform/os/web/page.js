@@ -206,9 +206,14 @@ Module.qwPage = (() => {
                       [{text: "OK", value: true, main: true}], true));
   }
 
+  // Yes or no; Escape is no.
+  function ask(caption, text) {
+    return show(caption, [element("p", {className: "qw-text", textContent: text})],
+                [{text: "Ja", value: true, main: true}, {text: "Nein", value: false}], false);
+  }
+
   function question(caption, text) {
-    return modal(show(caption, [element("p", {className: "qw-text", textContent: text})],
-                      [{text: "Ja", value: true, main: true}, {text: "Nein", value: false}], false));
+    return modal(ask(caption, text));
   }
 
   function storedFiles(folder, extension) {
@@ -307,9 +312,8 @@ Module.qwPage = (() => {
       } catch (error) {
         exists = false;
       }
-      if (!exists || await show(caption, [element("p", {className: "qw-text",
-          textContent: "Die Datei \u201e" + chosen + "\u201c gibt es schon.\nSoll sie ersetzt werden?"})],
-          [{text: "Ja", value: true, main: true}, {text: "Nein", value: false}], false)) {
+      if (!exists ||
+          await ask(caption, "Die Datei \u201e" + chosen + "\u201c gibt es schon.\nSoll sie ersetzt werden?")) {
         return path;
       }
       name = chosen;
@@ -355,18 +359,13 @@ Module.qwPage = (() => {
   });
   // What fails outside the game's code (its data file that does not come,
   // say) would otherwise leave a blank page.
-  window.addEventListener("error", (event) => {
-    if (!document.body.classList.contains("qw-ended")) {
-      errors.push(String(event.message || event.error));
-      end(started ? "Das Spiel konnte nicht weiterlaufen." : "Das Spiel konnte nicht geladen werden.");
-    }
-  });
-  window.addEventListener("unhandledrejection", (event) => {
-    if (!document.body.classList.contains("qw-ended")) {
-      errors.push(String(event.reason));
-      end(started ? "Das Spiel konnte nicht weiterlaufen." : "Das Spiel konnte nicht geladen werden.");
-    }
-  });
+  function failed(reason) {
+    if (document.body.classList.contains("qw-ended")) return;
+    errors.push(String(reason));
+    end(started ? "Das Spiel konnte nicht weiterlaufen." : "Das Spiel konnte nicht geladen werden.");
+  }
+  window.addEventListener("error", (event) => failed(event.message || event.error));
+  window.addEventListener("unhandledrejection", (event) => failed(event.reason));
   byId("qw-restart").addEventListener("click", () => location.reload());
 
   Module.canvas = canvas;
