@@ -151,4 +151,37 @@ qw_wait_line stur-zu 'pfad=' || qw_finish
 asked="$(wc -l <"$QW_TMP/stur/gefragt")"
 [ "$asked" -le 2 ] || qw_fail "the close request did not end the asking: asked $asked times"
 
+# 8. A game started without a UTF-8 locale (LANG=C, as under cron or sudo)
+#    gets the names the player typed, byte for byte: two names that differ
+#    only in an umlaut stay two names, not one "Zug-?.txt".
+for name in 'Zug-ä.txt' 'Zug-ö.txt'; do
+  qw_run umlaut env -u LC_ALL -u LC_CTYPE LANG=C "$scene" "$data" dialog save "$folder/"
+  dialog="$(qw_window 'Speicher Testdatei')" || qw_finish
+  qw_try 3 5 'qw_key "$dialog" ctrl+a; LC_ALL=C.UTF-8 qw_type "$dialog" "$name"; xdotool key Return' \
+    'qw_has_line umlaut "pfad=.*"'
+  qw_wait_line umlaut "pfad=$folder/$name"
+  qw_expect_exit umlaut 0
+done
+
+# 9. An answer that names no file as the player chose it (zenity's "(null)"
+#    for a name that is not UTF-8) is refused with a message, and the dialog
+#    asks again: never a save under a name nobody chose.
+mkdir -p "$QW_TMP/null"
+cat >"$QW_TMP/null/zenity" <<NULL
+#!/bin/sh
+case "\$1" in
+  --version) echo 3.44.0 ;;
+  --info) echo "\$@" >>"$QW_TMP/null/meldungen" ;;
+  --file-selection)
+    if [ -e "$QW_TMP/null/gefragt" ]; then echo "$folder/gut.txt"; else echo "(null)"; touch "$QW_TMP/null/gefragt"; fi ;;
+esac
+exit 0
+NULL
+chmod +x "$QW_TMP/null/zenity"
+PATH="$QW_TMP/null:$PATH" qw_run null "$scene" "$data" dialog save "$folder/"
+qw_wait_line null 'pfad=.*' || qw_finish
+qw_expect_line null "pfad=$folder/gut.txt" "the answer (null) was taken for a name"
+grep -q 'Dateinamen' "$QW_TMP/null/meldungen" 2>/dev/null || qw_fail "the refused answer was not said to the player"
+qw_expect_exit null 0
+
 qw_finish
