@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Message boxes and file dialogs through zenity, driven with xdotool: what the
 # user chooses comes back as the path, cancelling gives "", presses of the
-# mouse made while a box is open are dropped, and without zenity the message
-# still reaches the user in SDL's own box.
+# mouse made while a box is open are dropped, without zenity the message
+# still reaches the user in SDL's own box, a name with umlauts comes back as
+# typed in any locale, and an answer that names no file is refused.
 #   window-dialogs.sh SCENE-PROGRAM DATA-FOLDER
 set -uo pipefail
 scene="$1" data="$2"

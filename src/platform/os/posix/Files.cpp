@@ -193,6 +193,8 @@ Failure WriteFileSafely(const std::string& path, const std::string& content, con
     return FailureOfErrno(error);
   }
   SyncFolder(target);
+
+  // 5. Only now, with this save safe, what killed saves left beside it goes.
   RemoveLeftoverTempFiles(target);
   return {};
 }

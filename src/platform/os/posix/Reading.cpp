@@ -36,7 +36,10 @@ class DescriptorBuffer : public std::streambuf {
     do {
       got = ::read(fd_, buffer_, sizeof buffer_);
     } while (got < 0 && errno == EINTR);
-    if (got <= 0) return traits_type::eof();
+    // A read that fails is no end of the file: it is thrown as the standard
+    // file streams throw it, with the system's reason (a damaged medium).
+    if (got < 0) throw std::system_error(errno, std::generic_category(), "read");
+    if (got == 0) return traits_type::eof();
     setg(buffer_, buffer_, buffer_ + got);
     return traits_type::to_int_type(*gptr());
   }
@@ -70,7 +73,10 @@ PathKind KindOfPath(const std::string& path) {
 std::unique_ptr<std::istream> OpenFileForReading(const std::string& path) {
   // What the name was a moment ago says nothing about what it is now: opened
   // without waiting (a pipe would wait for a writer), then judged by what was
-  // opened. A folder opens too and fails on every read.
+  // opened. A folder opens too and fails on every read. The look before is
+  // for node's files under emscripten, which drop O_NONBLOCK: there a name
+  // that is a pipe all along must not be opened at all.
+  if (KindOfPath(path) != PathKind::File) return nullptr;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat opened {};

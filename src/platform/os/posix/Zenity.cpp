@@ -27,8 +27,8 @@ constexpr int CancelStatus = 1;
 // UTF-8: the one UTF-8 locale that every current C library has built in.
 constexpr const char* Utf8Locale = "C.UTF-8";
 
-// The value of NAME in "NAME=value" entries; nullptr when it is not there.
-const std::string* ValueOf(const std::vector<std::string>& environment, const std::string& name) {
+// The entry "NAME=value" of NAME; nullptr when it is not there.
+const std::string* EntryOf(const std::vector<std::string>& environment, const std::string& name) {
   for (const std::string& entry : environment) {
     if (entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 && entry[name.size()] == '=')
       return &entry;
@@ -36,8 +36,9 @@ const std::string* ValueOf(const std::vector<std::string>& environment, const st
   return nullptr;
 }
 
-std::string SetValue(const std::vector<std::string>& environment, const std::string& name) {
-  const std::string* entry = ValueOf(environment, name);
+// The value of NAME; "" when it is not there.
+std::string ValueOf(const std::vector<std::string>& environment, const std::string& name) {
+  const std::string* entry = EntryOf(environment, name);
   return entry ? entry->substr(name.size() + 1) : "";
 }
 
@@ -390,7 +391,7 @@ bool IsUsablePath(const std::string& path) {
 
 std::string CharacterLocale(const std::vector<std::string>& environment) {
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const std::string value = SetValue(environment, name);
+    const std::string value = ValueOf(environment, name);
     if (!value.empty()) return value;
   }
   return "";
@@ -409,7 +410,7 @@ std::vector<std::string> DialogEnvironment(const std::vector<std::string>& envir
   if (SpeaksUtf8(CharacterLocale(environment))) return environment;
   // LC_ALL would override LC_CTYPE: what it said for every category goes to
   // LANG, the fallback of all of them, and only the character type changes.
-  const std::string all = SetValue(environment, "LC_ALL");
+  const std::string all = ValueOf(environment, "LC_ALL");
   std::vector<std::string> changed;
   for (const std::string& entry : environment) {
     if (entry.rfind("LC_CTYPE=", 0) == 0) continue;
