@@ -8,7 +8,7 @@
 set -uo pipefail
 scene="$1" data="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb-lib.sh"
-qw_need zenity
+qw_need zenity xmodmap
 qw_start_xvfb
 # Nothing here listens on the accessibility bus; GTK need not look for it.
 export NO_AT_BRIDGE=1
@@ -154,7 +154,12 @@ asked="$(wc -l <"$QW_TMP/stur/gefragt")"
 
 # 8. A game started without a UTF-8 locale (LANG=C, as under cron or sudo)
 #    gets the names the player typed, byte for byte: two names that differ
-#    only in an umlaut stay two names, not one "Zug-?.txt".
+#    only in an umlaut stay two names, not one "Zug-?.txt". The umlauts get
+#    keys of their own first: xdotool would otherwise map each onto a spare
+#    key only while it types it, and a busy dialog can read the key too late.
+spare=($(xmodmap -pke | awk 'NF == 3 { print $2 }' | tail -n 2))
+xmodmap -e "keycode ${spare[0]} = adiaeresis" -e "keycode ${spare[1]} = odiaeresis" ||
+  qw_fail "the umlauts could not be given keys"
 for name in 'Zug-ä.txt' 'Zug-ö.txt'; do
   qw_run umlaut env -u LC_ALL -u LC_CTYPE LANG=C "$scene" "$data" dialog save "$folder/"
   dialog="$(qw_window 'Speicher Testdatei')" || qw_finish
