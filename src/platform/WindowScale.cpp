@@ -17,12 +17,14 @@ int ScaleOf(std::string_view text) {
   return value <= LargestScale ? value : 0;
 }
 
-int NearestWhole(double factor) {
-  // NaN and factors below one (a desktop set smaller than usual) give 1: the
-  // picture is never shown smaller than drawn.
-  if (!(factor >= 1.0)) return 1;
-  if (factor >= LargestScale) return LargestScale;
-  return static_cast<int>(std::floor(factor + 0.5));
+// A setting as a message may quote it: the first few characters, each byte
+// that is not printable ASCII (a terminal's control codes among them) as "?".
+std::string Excerpt(std::string_view text) {
+  constexpr std::size_t Longest = 16;
+  std::string excerpt;
+  for (const char c : text.substr(0, Longest)) excerpt += c >= ' ' && c <= '~' ? c : '?';
+  if (text.size() > Longest) excerpt += "...";
+  return excerpt;
 }
 
 bool Fits(int scale, PixelSize picture, PixelSize frame, PixelSize usable) {
@@ -32,20 +34,29 @@ bool Fits(int scale, PixelSize picture, PixelSize frame, PixelSize usable) {
 
 }  // namespace
 
+int NearestScale(double factor) {
+  // NaN and factors below one (a desktop set smaller than usual) give 1: the
+  // picture is never shown smaller than drawn. Compared before converting:
+  // a factor beyond int would not convert.
+  if (!(factor >= 1.0)) return 1;
+  if (factor >= LargestScale) return LargestScale;
+  return static_cast<int>(std::floor(factor + 0.5));
+}
+
 ScaleChoice ChooseScale(const char* setting, double factor, PixelSize picture, PixelSize frame,
                         PixelSize usable) {
   ScaleChoice choice;
   if (setting) {
     choice.scale = ScaleOf(setting);
     if (choice.scale == 0) {
-      choice.refusal = std::string(ScaleVariable) + "=\"" + setting +
+      choice.refusal = std::string(ScaleVariable) + "=\"" + Excerpt(setting) +
                        "\" gilt nicht: erlaubt ist eine ganze Zahl von 1 bis " +
                        std::to_string(LargestScale) + ". Das Fenster zeigt das Spiel in einfacher Groesse.\n";
       choice.scale = 1;
       return choice;
     }
   } else {
-    choice.scale = NearestWhole(factor);
+    choice.scale = NearestScale(factor);
   }
   // Scale 1 always stands: a screen smaller than the picture itself still
   // shows what it can.

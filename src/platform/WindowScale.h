@@ -26,9 +26,14 @@ struct ScaleChoice {
   std::string refusal;
 };
 
+// The whole number nearest to a desktop's factor (a half rounds up), from 1
+// to LargestScale whatever the factor: below 1, NaN and infinity included.
+int NearestScale(double factor);
+
 // `setting` is the value of QW_SCALE, nullptr when it is unset: a whole number
 // from 1 to LargestScale; anything else, the empty text included, is refused
-// with a message, and the scale is 1. Unset, the scale is the whole number
+// with a message that quotes it as a short excerpt of printable characters,
+// and the scale is 1. Unset, the scale is the whole number
 // nearest to the desktop's `factor` (a half rounds up: 1.5 gives 2), at least
 // 1. Either way it is made smaller while the enlarged `picture` with the
 // window's `frame` around it would not fit into the screen's `usable` area.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace qw {
 namespace {
 
@@ -70,6 +73,31 @@ TEST(WindowScale, ARefusalSaysWhatWasGivenAndWhatIsAllowed) {
   EXPECT_EQ(ChooseScale("2x", 1.0, Picture, Frame, {3840, 2160}).refusal,
             "QW_SCALE=\"2x\" gilt nicht: erlaubt ist eine ganze Zahl von 1 bis 8. "
             "Das Fenster zeigt das Spiel in einfacher Groesse.\n");
+}
+
+// A setting is quoted as a short excerpt: a terminal's control codes or a
+// value of 100 kB never reach standard error as they are.
+TEST(WindowScale, ARefusalQuotesOnlyAShortPrintableExcerpt) {
+  EXPECT_EQ(ChooseScale("\x1b]0;x\a\x1b[2J", 1.0, Picture, Frame, {3840, 2160}).refusal,
+            "QW_SCALE=\"?]0;x??[2J\" gilt nicht: erlaubt ist eine ganze Zahl von 1 bis 8. "
+            "Das Fenster zeigt das Spiel in einfacher Groesse.\n");
+  const std::string huge(100000, '7');
+  EXPECT_EQ(ChooseScale(huge.c_str(), 1.0, Picture, Frame, {3840, 2160}).refusal,
+            "QW_SCALE=\"7777777777777777...\" gilt nicht: erlaubt ist eine ganze Zahl von 1 bis 8. "
+            "Das Fenster zeigt das Spiel in einfacher Groesse.\n");
+}
+
+// Any factor at all gives a scale from 1 to 8, without overflow.
+TEST(WindowScale, NearestScaleOfAnyFactor) {
+  const struct {
+    double factor;
+    int scale;
+  } cases[] = {
+      {1.0, 1},         {1.5, 2},    {2.49, 2},
+      {0.0, 1},         {-1e300, 1}, {std::numeric_limits<double>::quiet_NaN(), 1},
+      {268435456.0, 8}, {1e300, 8},  {std::numeric_limits<double>::infinity(), 8},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NearestScale(c.factor), c.scale) << c.factor;
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Message boxes and file dialogs through zenity, driven with xdotool: what the
 # user chooses comes back as the path, cancelling gives "", presses of the
-# mouse made while a box is open are dropped, and without zenity the message
-# still reaches the user in SDL's own box.
+# mouse made while a box is open are dropped, without zenity the message
+# still reaches the user in SDL's own box, a name with umlauts comes back as
+# typed in any locale, and an answer that names no file is refused.
 #   window-dialogs.sh SCENE-PROGRAM DATA-FOLDER
 set -uo pipefail
 scene="$1" data="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb-lib.sh"
-qw_need zenity
+qw_need zenity xmodmap
 qw_start_xvfb
 # Nothing here listens on the accessibility bus; GTK need not look for it.
 export NO_AT_BRIDGE=1
@@ -150,5 +151,43 @@ qw_close_window "$game"
 qw_wait_line stur-zu 'pfad=' || qw_finish
 asked="$(wc -l <"$QW_TMP/stur/gefragt")"
 [ "$asked" -le 2 ] || qw_fail "the close request did not end the asking: asked $asked times"
+
+# 8. A game started without a UTF-8 locale (LANG=C, as under cron or sudo)
+#    gets the names the player typed, byte for byte: two names that differ
+#    only in an umlaut stay two names, not one "Zug-?.txt". The umlauts get
+#    keys of their own first: xdotool would otherwise map each onto a spare
+#    key only while it types it, and a busy dialog can read the key too late.
+spare=($(xmodmap -pke | awk 'NF == 3 { print $2 }' | tail -n 2))
+xmodmap -e "keycode ${spare[0]} = adiaeresis" -e "keycode ${spare[1]} = odiaeresis" ||
+  qw_fail "the umlauts could not be given keys"
+for name in 'Zug-ä.txt' 'Zug-ö.txt'; do
+  qw_run umlaut env -u LC_ALL -u LC_CTYPE LANG=C "$scene" "$data" dialog save "$folder/"
+  dialog="$(qw_window 'Speicher Testdatei')" || qw_finish
+  qw_try 3 5 'qw_key "$dialog" ctrl+a; LC_ALL=C.UTF-8 qw_type "$dialog" "$name"; xdotool key Return' \
+    'qw_has_line umlaut "pfad=.*"'
+  qw_wait_line umlaut "pfad=$folder/$name"
+  qw_expect_exit umlaut 0
+done
+
+# 9. An answer that names no file as the player chose it (zenity's "(null)"
+#    for a name that is not UTF-8) is refused with a message, and the dialog
+#    asks again: never a save under a name nobody chose.
+mkdir -p "$QW_TMP/null"
+cat >"$QW_TMP/null/zenity" <<NULL
+#!/bin/sh
+case "\$1" in
+  --version) echo 3.44.0 ;;
+  --info) echo "\$@" >>"$QW_TMP/null/meldungen" ;;
+  --file-selection)
+    if [ -e "$QW_TMP/null/gefragt" ]; then echo "$folder/gut.txt"; else echo "(null)"; touch "$QW_TMP/null/gefragt"; fi ;;
+esac
+exit 0
+NULL
+chmod +x "$QW_TMP/null/zenity"
+PATH="$QW_TMP/null:$PATH" qw_run null "$scene" "$data" dialog save "$folder/"
+qw_wait_line null 'pfad=.*' || qw_finish
+qw_expect_line null "pfad=$folder/gut.txt" "the answer (null) was taken for a name"
+grep -q 'Dateinamen' "$QW_TMP/null/meldungen" 2>/dev/null || qw_fail "the refused answer was not said to the player"
+qw_expect_exit null 0
 
 qw_finish

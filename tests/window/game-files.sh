@@ -13,36 +13,6 @@ export NO_AT_BRIDGE=1
 folder="$(qw_game_folder)"
 examples="$folder/Beispiel-Situationen"
 
-
-# The board of a position file, rows 5 to 0 as the file has them.
-
-# open_file NAME: "Laden", then NAME typed into the open dialog.
-open_file() {
-  qw_click_button "$win" 2
-  local dialog
-  dialog="$(qw_window 'Lade Vier-gewinnt-Spiel')" || return 1
-  qw_try 3 5 "qw_key $dialog ctrl+l; qw_type $dialog '$1'; xdotool key Return" \
-    "[ -z \"\$(qw_windows --class zenity | grep -x $dialog)\" ]"
-}
-
-# save_file NAME [confirm]: "Speichern", then NAME typed into the save dialog;
-# with "confirm" the question whether to replace the file is answered yes.
-save_file() {
-  qw_click_button "$win" 1
-  local dialog confirm
-  dialog="$(qw_window 'Speicher Vier-gewinnt-Spiel')" || return 1
-  if [ "${2:-}" = confirm ]; then
-    qw_try 3 5 "qw_key $dialog ctrl+a; qw_type $dialog '$1'; qw_key $dialog Return" \
-      "[ -n \"\$(qw_windows --class zenity $dialog)\" ]"
-    confirm="$(qw_window_of_class zenity "$dialog")" || return 1
-    qw_try 3 5 "qw_key $confirm Return" "[ -z \"\$(qw_windows --class zenity | grep -x -e $dialog -e $confirm)\" ]"
-  else
-    qw_try 3 5 "qw_key $dialog ctrl+a; qw_type $dialog '$1'; qw_key $dialog Return" \
-      "[ -z \"\$(qw_windows --class zenity | grep -x $dialog)\" ]"
-  fi
-  [ -z "$(qw_windows --class zenity | grep -x "$dialog")" ] || { qw_screenshot root savedialog; qw_fail "the save dialog did not close"; }
-}
-
 # answer_message: waits for the game's message box, keeps a picture of it and closes it.
 answer_message() {
   local box
@@ -55,14 +25,14 @@ qw_start_game spiel "$folder" || qw_finish
 
 # 1. An example loads and shows its pieces; red is to move in it.
 example='Rot gewinnt in drei Zuegen.txt'
-open_file "$example" || qw_finish
+qw_open_file "$example" || qw_finish
 qw_move "$win" "$(qw_cell_x 6)" 200
 qw_wait_board "$win" geladen "$(qw_board_of "$examples/$example")" "after loading '$example'"
 [ "$(qw_kind "$(qw_pixel geladen "$(qw_cell_x 6)" 29)")" = rot ] || qw_fail "the loaded side to move (red) does not hover"
 
 # 2. Saved under a typed name without extension: NAME.txt, 170 bytes, the
 #    same position as on screen.
-save_file 'meine stellung' || qw_finish
+qw_save_file 'meine stellung' || qw_finish
 saved="$examples/meine stellung.txt"
 if qw_expect_saved "$saved" "$examples/$example"; then
   [ "$(sed -n 10p "$saved" | tr -d '\r')" = '1 ist am Zug' ] || qw_fail "the saved file names the wrong side to move"
@@ -71,13 +41,13 @@ fi
 # 2b. The dialog asked about "meine stellung", which does not exist; the file
 #     that the appended ".txt" names is only replaced after a question.
 echo 'nicht ersetzen' >"$saved"
-save_file 'meine stellung' || qw_finish
+qw_save_file 'meine stellung' || qw_finish
 question="$(qw_window "$QW_TITLE" "$win")" || qw_finish
 qw_screenshot root frage
 qw_try 3 5 "qw_key $question Escape" "[ -z \"\$(qw_windows --class zenity)\" ]"
 sleep 0.5
 [ "$(cat "$saved")" = 'nicht ersetzen' ] || qw_fail "answering no to the question still replaced the file"
-save_file 'meine stellung' || qw_finish
+qw_save_file 'meine stellung' || qw_finish
 question="$(qw_window "$QW_TITLE" "$win")" || qw_finish
 qw_try 3 5 "qw_key $question Return" "[ -z \"\$(qw_windows --class zenity)\" ]"
 for ((i = 0; i < QW_TIMEOUT * 5; i++)); do [ "$(stat -c %s "$saved")" = 170 ] && break; sleep 0.2; done
@@ -85,7 +55,7 @@ for ((i = 0; i < QW_TIMEOUT * 5; i++)); do [ "$(stat -c %s "$saved")" = 170 ] &&
 
 # 3. A file with a 7 among the cells is refused with a message; the board stays.
 sed '8s/^0/7/' "$examples/Eroeffnung.txt" >"$examples/kaputt.txt"
-open_file kaputt.txt || qw_finish
+qw_open_file kaputt.txt || qw_finish
 answer_message abgelehnt || qw_finish
 sleep 0.5
 qw_screenshot "$win" nachablehnung
@@ -109,7 +79,7 @@ else
 fi
 [ -n "$blocked" ] || qw_missing "no folder that refuses a save could be made (as root: tmpfs mount failed: $(cat "$QW_TMP/mount.err"))"
 before_entries="$(ls -A "$examples")"
-save_file 'meine stellung.txt' confirm
+qw_save_file 'meine stellung.txt' confirm
 answer_message speicherfehler || qw_fail "a save into a $blocked folder showed no message"
 [ "$(sha256sum <"$saved")" = "$before" ] || qw_fail "a failed save changed the old file"
 [ "$(ls -A "$examples")" = "$before_entries" ] || qw_fail "a failed save left something behind: $(ls -A "$examples")"

@@ -180,4 +180,31 @@ qw_over_button() { echo "40 $((4 + 56 * $1 + 26))"; }
 # A click on button N of the game window WINDOW ("PC spielt" is 0).
 qw_click_button() { local x y; read -r x y <<<"$(qw_over_button "$2")"; qw_click "$1" "$x" "$y"; }
 
+# qw_open_file NAME: "Laden", then NAME typed into the open dialog.
+qw_open_file() {
+  qw_click_button "$win" 2
+  local dialog
+  dialog="$(qw_window 'Lade Vier-gewinnt-Spiel')" || return 1
+  qw_try 3 5 "qw_key $dialog ctrl+l; qw_type $dialog '$1'; xdotool key Return" \
+    "[ -z \"\$(qw_windows --class zenity | grep -x $dialog)\" ]"
+}
+
+# qw_save_file NAME [confirm]: "Speichern", then NAME typed into the save dialog;
+# with "confirm" the question whether to replace the file is answered yes.
+qw_save_file() {
+  qw_click_button "$win" 1
+  local dialog confirm
+  dialog="$(qw_window 'Speicher Vier-gewinnt-Spiel')" || return 1
+  if [ "${2:-}" = confirm ]; then
+    qw_try 3 5 "qw_key $dialog ctrl+a; qw_type $dialog '$1'; qw_key $dialog Return" \
+      "[ -n \"\$(qw_windows --class zenity $dialog)\" ]"
+    confirm="$(qw_window_of_class zenity "$dialog")" || return 1
+    qw_try 3 5 "qw_key $confirm Return" "[ -z \"\$(qw_windows --class zenity | grep -x -e $dialog -e $confirm)\" ]"
+  else
+    qw_try 3 5 "qw_key $dialog ctrl+a; qw_type $dialog '$1'; qw_key $dialog Return" \
+      "[ -z \"\$(qw_windows --class zenity | grep -x $dialog)\" ]"
+  fi
+  [ -z "$(qw_windows --class zenity | grep -x "$dialog")" ] || { qw_screenshot root savedialog; qw_fail "the save dialog did not close"; }
+}
+
 EMPTY_BOARD='0000000/0000000/0000000/0000000/0000000/0000000'

@@ -1,12 +1,16 @@
 #include "platform/os/posix/DesktopFactor.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace qw {
 
 namespace {
 
 constexpr double UnscaledDpi = 96.0;
+
+// At an unscaled desktop; enlarged with the desktop.
+constexpr PixelSize UsualFrameAtOne{8, 40};
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -42,7 +46,8 @@ std::optional<double> XftDpi(std::string_view resources) {
     resources.remove_prefix(end == std::string_view::npos ? resources.size() : end + 1);
     if (line.substr(0, Name.size()) != Name) continue;
     const std::optional<double> dpi = NumberOf(Trimmed(line.substr(Name.size())));
-    if (dpi && *dpi > 0) return dpi;
+    // "inf" and "1e400" read as numbers too, and scale nothing.
+    if (dpi && std::isfinite(*dpi) && *dpi > 0) return dpi;
     return std::nullopt;
   }
   return std::nullopt;
@@ -57,6 +62,11 @@ double DesktopFactor(const char* gdkScale, const char* resources) {
     if (const std::optional<double> dpi = XftDpi(resources)) return *dpi / UnscaledDpi;
   }
   return 1.0;
+}
+
+PixelSize UsualFrame(double factor) {
+  const int scale = NearestScale(factor);
+  return {UsualFrameAtOne.width * scale, UsualFrameAtOne.height * scale};
 }
 
 }  // namespace qw

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/WindowScale.h"
+
 namespace qw {
 
 // GDK_SCALE when it is a whole number of at least 1 (`gdkScale`, nullptr when
@@ -16,7 +18,12 @@ namespace qw {
 double DesktopFactor(const char* gdkScale, const char* resources);
 
 // The value of the Xft.dpi line in the X server's resources, when it is a
-// number above 0.
+// finite number above 0.
 std::optional<double> XftDpi(std::string_view resources);
+
+// The frame the usual window managers draw around a window (a title bar and
+// thin borders) on a desktop of this factor: the window manager draws it
+// only once the window is shown, too late to choose the window's size.
+PixelSize UsualFrame(double factor);
 
 }  // namespace qw

@@ -34,6 +34,11 @@ constexpr const char* DialogFailed =
     "das Programm zenity ist mit einem Fehler beendet worden.\n"
     "Es wurde nichts gespeichert und nichts geladen.";
 
+constexpr const char* UnusableName =
+    "Mit diesem Dateinamen kann das Spiel nicht umgehen:\n"
+    "die Dateiauswahl hat ihn nicht lesbar weitergegeben.\n"
+    "Bitte einen anderen Namen waehlen.";
+
 void WriteError(const std::string& text) {
   std::cerr << text << std::flush;
 }
@@ -121,6 +126,13 @@ std::string ChooseFile(const DialogOwner& owner, const std::string& title, const
         break;
     }
     const std::string path = ChosenPath(result);
+    // Never a save under a name the player did not choose, nor a load of a
+    // file the player did not pick: say so, then ask again, in the same folder.
+    if (!path.empty() && !IsUsablePath(path)) {
+      WriteError("Das Programm zenity hat keinen gueltigen Dateinamen geliefert.\n");
+      ShowMessageBox(owner, UnusableName);
+      continue;
+    }
     if (save || path.empty() || KindOfPath(path) == PathKind::File) return path;
     // The open dialog lets a name typed into its location field through even
     // when there is no such file. Offer existing files only: say why, then

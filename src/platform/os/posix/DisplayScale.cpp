@@ -7,8 +7,6 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "platform/os/posix/DesktopFactor.h"
@@ -16,12 +14,6 @@
 namespace qw {
 
 namespace {
-
-// The window manager draws the frame only once the window is shown, too late
-// to choose its size: what the usual ones draw at an unscaled desktop, a title
-// bar and thin borders, stands in for it, enlarged with the desktop.
-constexpr int UsualFrameWidth = 8;
-constexpr int UsualFrameHeight = 40;
 
 // The X server's resources as its connection received them: no round trip.
 const char* ResourcesOf(SDL_Window* window) {
@@ -36,9 +28,9 @@ const char* ResourcesOf(SDL_Window* window) {
 DisplayScale DisplayScaleOf(SDL_Window* window) {
   DisplayScale scale;
   scale.factor = DesktopFactor(std::getenv("GDK_SCALE"), ResourcesOf(window));
-  const int frameScale = std::max(1, static_cast<int>(std::floor(scale.factor + 0.5)));
-  scale.frameWidth = UsualFrameWidth * frameScale;
-  scale.frameHeight = UsualFrameHeight * frameScale;
+  const PixelSize frame = UsualFrame(scale.factor);
+  scale.frameWidth = frame.width;
+  scale.frameHeight = frame.height;
   return scale;
 }
 

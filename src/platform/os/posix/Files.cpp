@@ -1,11 +1,14 @@
 #include "platform/os/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "platform/ErrorText.h"
@@ -30,6 +33,11 @@ struct TempFile {
   int fd = -1;
 };
 
+// The temporary files' names: TempPrefix, the game's process id, "-", a
+// counter, TempSuffix.
+constexpr std::string_view TempPrefix = ".quarzwiesel-";
+constexpr std::string_view TempSuffix = ".tmp";
+
 // O_EXCL makes the name ours alone; the mode follows the umask like any new
 // file of the user's, rather than the 0600 of mkstemp. The name is short
 // whatever the target's is: a target name near the file system's limit must
@@ -38,8 +46,8 @@ TempFile CreateTempFile(const fs::path& target, int& error) {
   static unsigned counter = 0;
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name =
-        ".quarzwiesel-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    const std::string name = std::string(TempPrefix) + std::to_string(::getpid()) + "-" +
+                             std::to_string(++counter) + std::string(TempSuffix);
     const std::string path = (folder / name).string();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return TempFile{path, fd};
@@ -76,6 +84,48 @@ void SyncFolder(const fs::path& target) {
   ::close(fd);
 }
 
+bool Digits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A name that CreateTempFile makes, and nothing else.
+bool IsTempName(std::string_view name) {
+  if (name.size() <= TempPrefix.size() + TempSuffix.size() ||
+      name.substr(0, TempPrefix.size()) != TempPrefix ||
+      name.substr(name.size() - TempSuffix.size()) != TempSuffix)
+    return false;
+  name = name.substr(TempPrefix.size(), name.size() - TempPrefix.size() - TempSuffix.size());
+  const std::size_t dash = name.find('-');
+  return dash != std::string_view::npos && Digits(name.substr(0, dash)) && Digits(name.substr(dash + 1));
+}
+
+// A save that was killed (a crash, a power cut, `kill -9`) between making its
+// temporary file and renaming it leaves that file behind; each later save
+// into the folder removes those of this game's making: a regular file (never
+// a link or a folder) under a name CreateTempFile makes, not written to for
+// LeftoverAge. No save that still runs owns such a file: a save writes its
+// file at once and renames it a moment later. The process id in the name is
+// not trusted to tell: ids are reused, and a folder may be shared with
+// another machine or a container with ids of its own. And should a save ever
+// stall for longer, losing its temporary file costs it only its rename,
+// which fails and leaves the old file whole.
+constexpr std::time_t LeftoverAge = 10 * 60;
+
+void RemoveLeftoverTempFiles(const fs::path& target) {
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing) return;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!IsTempName(entry->d_name)) continue;
+    struct stat leftover {};
+    if (::fstatat(::dirfd(listing), entry->d_name, &leftover, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(leftover.st_mode) || now - leftover.st_mtime < LeftoverAge) continue;
+    ::unlinkat(::dirfd(listing), entry->d_name, 0);
+  }
+  ::closedir(listing);
+}
+
 }  // namespace
 
 Failure WriteFileSafely(const std::string& path, const std::string& content) {
@@ -107,8 +157,11 @@ Failure WriteFileSafely(const std::string& path, const std::string& content, con
   if (oldExists && S_ISDIR(old.st_mode)) return FailureOfErrno(EISDIR);
   if (oldExists && !S_ISREG(old.st_mode))
     return {"Dort liegt keine gewoehnliche Datei, sondern ein Geraet oder eine Verbindung."};
-  if (oldExists && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
-    return {"Die Datei ist schreibgeschuetzt."};
+  if (oldExists) {
+    const int writable = ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
+    // A medium that is read-only as a whole is not the file's fault.
+    if (writable == EROFS) return FailureOfErrno(EROFS);
+    if ((old.st_mode & 0222) == 0 || writable != 0) return {"Die Datei ist schreibgeschuetzt."};
   }
 
   // 3. The new contents go to a file of their own first.
@@ -140,6 +193,9 @@ Failure WriteFileSafely(const std::string& path, const std::string& content, con
     return FailureOfErrno(error);
   }
   SyncFolder(target);
+
+  // 5. Only now, with this save safe, what killed saves left beside it goes.
+  RemoveLeftoverTempFiles(target);
   return {};
 }
 

@@ -1,6 +1,8 @@
 #include "platform/os/posix/Zenity.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,7 +10,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 extern char** environ;
 
@@ -18,6 +22,86 @@ namespace {
 
 constexpr int PollMillis = 50;
 constexpr int CancelStatus = 1;
+
+// The character type the dialog program gets where the game's locale is not
+// UTF-8: the one UTF-8 locale that every current C library has built in.
+constexpr const char* Utf8Locale = "C.UTF-8";
+
+// The entry "NAME=value" of NAME; nullptr when it is not there.
+const std::string* EntryOf(const std::vector<std::string>& environment, const std::string& name) {
+  for (const std::string& entry : environment) {
+    if (entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 && entry[name.size()] == '=')
+      return &entry;
+  }
+  return nullptr;
+}
+
+// The value of NAME; "" when it is not there.
+std::string ValueOf(const std::vector<std::string>& environment, const std::string& name) {
+  const std::string* entry = EntryOf(environment, name);
+  return entry ? entry->substr(name.size() + 1) : "";
+}
+
+bool IsLocaleVariable(const std::string& entry) {
+  return entry.rfind("LC_", 0) == 0 || entry.rfind("LANG=", 0) == 0;
+}
+
+// A signal that ends the game, noted while a dialog runs (see DialogSignals).
+volatile std::sig_atomic_t endingSignal = 0;
+
+extern "C" void NoteEndingSignal(int signal) {
+  endingSignal = signal;
+}
+
+// The signal handling that a dialog needs, for as long as it runs, whatever
+// the game inherited. An ignored SIGCHLD lets the system reap the child by
+// itself, and its end would look like a crash: it is the default meanwhile.
+// A signal that ends the game (a logout, `kill`) is noted instead, so that
+// the child can be ended first; the destructor then gives the signal back to
+// the game's own handling, which ends the game as before.
+class DialogSignals {
+ public:
+  DialogSignals() {
+    endingSignal = 0;
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    if (::sigaction(SIGCHLD, nullptr, &childBefore_) == 0 &&
+        (childBefore_.sa_handler == SIG_IGN || (childBefore_.sa_flags & SA_NOCLDWAIT) != 0)) {
+      childChanged_ = ::sigaction(SIGCHLD, &standard, nullptr) == 0;
+    }
+    struct sigaction note {};
+    note.sa_handler = NoteEndingSignal;
+    sigemptyset(&note.sa_mask);
+    for (int i = 0; i < EndingCount; ++i) {
+      // Ignored stays ignored (nohup); a handler of the game's own stays its.
+      struct sigaction before {};
+      changed_[i] = ::sigaction(Ending[i], nullptr, &before) == 0 && before.sa_handler == SIG_DFL &&
+                    ::sigaction(Ending[i], &note, nullptr) == 0;
+    }
+  }
+  ~DialogSignals() {
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    for (int i = 0; i < EndingCount; ++i) {
+      if (changed_[i]) ::sigaction(Ending[i], &standard, nullptr);
+    }
+    if (childChanged_) ::sigaction(SIGCHLD, &childBefore_, nullptr);
+    if (endingSignal != 0) ::raise(endingSignal);
+  }
+  DialogSignals(const DialogSignals&) = delete;
+  DialogSignals& operator=(const DialogSignals&) = delete;
+
+  static bool EndRequested() { return endingSignal != 0; }
+
+ private:
+  static constexpr int EndingCount = 3;
+  static constexpr int Ending[EndingCount] = {SIGTERM, SIGINT, SIGHUP};
+  bool changed_[EndingCount] = {};
+  struct sigaction childBefore_ {};
+  bool childChanged_ = false;
+};
 
 void AddAttach(std::vector<std::string>& arguments, std::uint64_t window, ZenityVersion version) {
   if (window != 0 && version.UsesAttach()) arguments.push_back("--attach=" + std::to_string(window));
@@ -80,6 +164,12 @@ class ChildProcess {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+    environment = DialogEnvironment(environment);
+    std::vector<char*> envp;
+    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -100,7 +190,7 @@ class ChildProcess {
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return false;
@@ -204,6 +294,8 @@ ZenityResult RunZenity(const std::vector<std::string>& arguments, const std::fun
   if (arguments.empty() || ::pipe2(ends, O_CLOEXEC) != 0) return result;
   Descriptor readEnd(ends[0]);
   Descriptor writeEnd(ends[1]);
+  // Made before the child and undone after it is reaped.
+  const DialogSignals signals;
   // Only our end waits for nothing; the child's standard output stays blocking.
   ::fcntl(readEnd.Get(), F_SETFL, ::fcntl(readEnd.Get(), F_GETFL) | O_NONBLOCK);
 
@@ -223,6 +315,12 @@ ZenityResult RunZenity(const std::vector<std::string>& arguments, const std::fun
       if (ready > 0 && !TakeOutput(readEnd.Get(), result.output)) readEnd.Close();
     } else {
       ::poll(nullptr, 0, PollMillis);
+    }
+    // The game is being ended: the child goes first (ChildProcess), then
+    // the game (DialogSignals).
+    if (DialogSignals::EndRequested()) {
+      result.status = -1;
+      return result;
     }
     if (child.Ended(result.status)) {
       if (readEnd.Open()) TakeOutput(readEnd.Get(), result.output);
@@ -252,6 +350,77 @@ std::string ChosenPath(const ZenityResult& result) {
   std::string path = result.output;
   if (!path.empty() && path.back() == '\n') path.pop_back();
   return path;
+}
+
+bool IsUsablePath(const std::string& path) {
+  if (path.empty() || path.front() != '/') return false;
+  // UTF-8 as the standard has it: no overlong forms, no surrogates, nothing
+  // beyond U+10FFFF; no line breaks or NULs inside.
+  for (std::size_t i = 0; i < path.size();) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(path[at]); };
+    const unsigned char lead = byte(i);
+    if (lead == '\n' || lead == '\0') return false;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the byte after the lead
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + length > path.size()) return false;
+    if (byte(i + 1) < low || byte(i + 1) > high) return false;
+    for (int k = 2; k < length; ++k) {
+      if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+std::string CharacterLocale(const std::vector<std::string>& environment) {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const std::string value = ValueOf(environment, name);
+    if (!value.empty()) return value;
+  }
+  return "";
+}
+
+bool SpeaksUtf8(const std::string& locale) {
+  if (locale.empty()) return false;  // the C locale of ASCII
+  const locale_t opened = ::newlocale(LC_CTYPE_MASK, locale.c_str(), static_cast<locale_t>(nullptr));
+  if (opened == static_cast<locale_t>(nullptr)) return false;  // not on this system: the C locale
+  const bool utf8 = std::strcmp(::nl_langinfo_l(CODESET, opened), "UTF-8") == 0;
+  ::freelocale(opened);
+  return utf8;
+}
+
+std::vector<std::string> DialogEnvironment(const std::vector<std::string>& environment) {
+  if (SpeaksUtf8(CharacterLocale(environment))) return environment;
+  // LC_ALL would override LC_CTYPE: what it said for every category goes to
+  // LANG, the fallback of all of them, and only the character type changes.
+  const std::string all = ValueOf(environment, "LC_ALL");
+  std::vector<std::string> changed;
+  for (const std::string& entry : environment) {
+    if (entry.rfind("LC_CTYPE=", 0) == 0) continue;
+    if (!all.empty() && IsLocaleVariable(entry)) continue;
+    if (entry.rfind("LC_ALL=", 0) == 0) continue;  // set but empty: as if unset
+    changed.push_back(entry);
+  }
+  if (!all.empty()) changed.push_back("LANG=" + all);
+  changed.push_back(std::string("LC_CTYPE=") + Utf8Locale);
+  return changed;
 }
 
 std::string FailureText(const ZenityResult& result) {

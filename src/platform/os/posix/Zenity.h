@@ -65,8 +65,13 @@ ZenityOutcome OutcomeOf(const ZenityResult& result);
 // PATH; no shell is involved) and waits for it to end, calling `whileWaiting`
 // about every 50 ms meanwhile so the caller can keep its window alive. The
 // child starts with default signal handling, nothing blocked, and only
-// standard input, output and error open. If `whileWaiting` throws, the child
-// is ended and reaped before the exception goes on.
+// standard input, output and error open, in DialogEnvironment(). If
+// `whileWaiting` throws, the child is ended and reaped before the exception
+// goes on. The wait does not depend on the signal handling the game was
+// started with: an ignored SIGCHLD (which would reap the child unseen) is
+// made the default while the child runs. A signal that would end the game
+// (SIGTERM, SIGINT, SIGHUP, unless ignored) ends the child first, then the
+// game, as it would have without a dialog.
 ZenityResult RunZenity(const std::vector<std::string>& arguments, const std::function<void()>& whileWaiting);
 
 // The installed zenity's version, asked once per run; `whileWaiting` as for
@@ -75,6 +80,26 @@ ZenityVersion InstalledZenityVersion(const std::function<void()>& whileWaiting);
 
 // The path the user chose in a file dialog; "" unless the outcome is Ok.
 std::string ChosenPath(const ZenityResult& result);
+
+// Whether a file dialog's answer names a file as the player chose it: an
+// absolute path of valid UTF-8 on one line. zenity answers "(null)" for a
+// file whose name is not UTF-8.
+bool IsUsablePath(const std::string& path);
+
+// The environment entries ("NAME=value") the dialog program starts with. The
+// locale variables decide the character set it writes names in; a locale
+// other than UTF-8 (LANG=C, or none at all, as under cron or sudo) turns an
+// umlaut the player typed into "?", and two names into one. So where the
+// game's own locale does not speak UTF-8, the dialog program's character type is C.UTF-8; its language
+// (LC_MESSAGES and the rest) stays the player's.
+std::vector<std::string> DialogEnvironment(const std::vector<std::string>& environment);
+
+// The locale that decides the character set: LC_ALL, else LC_CTYPE, else
+// LANG, the first that is set and not empty; "" when none is.
+std::string CharacterLocale(const std::vector<std::string>& environment);
+
+// True when this system has the locale and its character set is UTF-8.
+bool SpeaksUtf8(const std::string& locale);
 
 // A line for standard error saying why a dialog failed.
 std::string FailureText(const ZenityResult& result);

@@ -1,14 +1,24 @@
 // The POSIX file operations' own cases: permissions, links, devices and pipes,
 // a disk that fills up, and each late system call failing in turn.
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <sched.h>
+
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <future>
+#include <thread>
 
 #include "platform/os/posix/LateCalls.h"
 #include "FilesFixture.h"
@@ -82,6 +92,49 @@ TEST_F(PosixFilesTest, WhatIsNoRegularFileIsRefusedAndStaysAsItWas) {
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "zum-geraet.txt")));
 }
 
+// A name that another program swaps between a file and a pipe while the game
+// opens it: opening must never wait for a writer that does not come. The
+// loop runs in a thread of its own; should it block, the test says so and
+// frees it by opening the pipe for writing.
+TEST_F(PosixFilesTest, OpeningANameSwappedForAPipeNeverBlocks) {
+  const fs::path name = folder / "wechsel.txt";
+  const fs::path file = folder / "datei.txt";
+  const fs::path pipe = folder / "rohr";
+  Make(file, fresh);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+
+  std::atomic<bool> done{false};
+  std::thread swapper([&] {
+    const fs::path staged = folder / "neu";
+    for (bool toPipe = false; !done; toPipe = !toPipe) {
+      if (::link((toPipe ? pipe : file).c_str(), staged.c_str()) == 0) ::rename(staged.c_str(), name.c_str());
+    }
+  });
+  int files = 0, refused = 0;
+  auto opening = std::async(std::launch::async, [&] {
+    for (int i = 0; i < 20000; ++i) {
+      const auto stream = OpenFileForReading(U8(name));
+      if (!stream) {
+        ++refused;
+        continue;
+      }
+      // Whatever opened is the whole file, never a pipe read empty.
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*stream), {}), fresh);
+      ++files;
+    }
+  });
+  const bool finished = opening.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+  EXPECT_TRUE(finished) << "opening blocked on the pipe";
+  while (opening.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+    const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  }
+  done = true;
+  swapper.join();
+  EXPECT_GT(files, 0);
+  EXPECT_GT(refused, 0);
+}
+
 // The disk filling up half way through, which is what a file size limit does
 // to write(): the first part goes through, the rest fails.
 TEST_F(PosixFilesTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
@@ -150,6 +203,85 @@ TEST_F(PosixFilesTest, AWriteProtectedFileIsRefusedAndStaysAsItWas) {
   EXPECT_EQ(WriteFileSafely(U8(target), fresh).reason, "Die Datei ist schreibgeschuetzt.");
   EXPECT_EQ(Content(target), "alt");
   EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+// An existing, writable file on a medium that is read-only as a whole: the
+// medium is named, not the file. The medium is a small file system mounted
+// read-only in a child of its own mount namespace (which needs root), so
+// nothing outside the test sees it.
+TEST_F(PosixFilesTest, AReadOnlyMediumIsNamedAsTheReason) {
+  const fs::path medium = folder / "Medium";
+  fs::create_directory(medium);
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipe[0]);
+    std::string reason = "no read-only medium could be made (mount needs root)";
+    if (::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        ::mount("qw-medium", medium.c_str(), "tmpfs", 0, "size=64k") == 0) {
+      Make(medium / "stellung.txt", "alt");
+      fs::permissions(medium / "stellung.txt", fs::perms::all);
+      if (::mount("qw-medium", medium.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
+        reason = WriteFileSafely(U8(medium / "stellung.txt"), fresh).reason + "|" + Content(medium / "stellung.txt");
+      }
+    }
+    const bool written = ::write(pipe[1], reason.data(), reason.size()) == static_cast<ssize_t>(reason.size());
+    ::_exit(written ? 0 : 3);
+  }
+  ::close(pipe[1]);
+  std::string reason;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (reason.find('|') == std::string::npos) {
+    const char* ci = std::getenv("CI");
+    if (ci && (std::string(ci) == "true" || std::string(ci) == "1")) FAIL() << reason;
+    GTEST_SKIP() << reason;
+  }
+  EXPECT_EQ(reason, "Der Datentraeger ist schreibgeschuetzt.|alt");
+}
+
+// A save killed before its rename leaves its temporary file; a later save
+// into the folder removes such leftovers of the game's own, and only those
+// that no running save can own any more: old enough, regular files, named as
+// the save names them.
+TEST_F(PosixFilesTest, ASaveRemovesTheLeftoversOfKilledSaves) {
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  const auto planted = [&](const std::string& name, const std::string& content) {
+    Make(folder / name, content);
+    fs::last_write_time(folder / name, hourAgo);
+  };
+  planted(".quarzwiesel-4242-1.tmp", fresh);  // a whole one
+  planted(".quarzwiesel-4243-17.tmp", "");    // an empty one
+  // Kept: a fresh one (a running save may own it), names the save never
+  // makes, a folder and a link by the right name, the player's own files.
+  Make(folder / ".quarzwiesel-4244-2.tmp", "");
+  planted(".quarzwiesel-x-1.tmp", "");
+  planted(".quarzwiesel-1-.tmp", "");
+  planted(".quarzwiesel-1-1.tmp.txt", "");
+  planted("quarzwiesel-1-1.tmp", "");
+  planted(".quarzwiesel-7.tmp", "");
+  planted("Zug.txt", "alt");
+  fs::create_directory(folder / ".quarzwiesel-5-5.tmp");
+  Make(folder / ".quarzwiesel-5-5.tmp" / "drin.txt", "drin");
+  fs::last_write_time(folder / ".quarzwiesel-5-5.tmp", hourAgo);
+  planted("ziel.txt", "ziel");
+  fs::create_symlink("ziel.txt", folder / ".quarzwiesel-6-6.tmp");
+  const timespec old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (folder / ".quarzwiesel-6-6.tmp").c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
+
+  EXPECT_EQ(WriteFileSafely(U8(folder / "neu.txt"), fresh), Failure{});
+  EXPECT_EQ(Entries(), (std::vector<std::string>{".quarzwiesel-1-.tmp", ".quarzwiesel-1-1.tmp.txt",
+                                                 ".quarzwiesel-4244-2.tmp", ".quarzwiesel-5-5.tmp",
+                                                 ".quarzwiesel-6-6.tmp", ".quarzwiesel-7.tmp",
+                                                 ".quarzwiesel-x-1.tmp", "Zug.txt", "neu.txt", "quarzwiesel-1-1.tmp",
+                                                 "ziel.txt"}));
+  EXPECT_EQ(Content(folder / "ziel.txt"), "ziel");
+  EXPECT_EQ(Content(folder / ".quarzwiesel-5-5.tmp" / "drin.txt"), "drin");
 }
 
 // A name right at the file system's limit of 255 bytes is saved; one byte

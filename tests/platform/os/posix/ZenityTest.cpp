@@ -102,6 +102,78 @@ TEST(Zenity, OutcomeAndChosenPath) {
   }
 }
 
+// An answer is used only when it names a file as the player chose it.
+TEST(Zenity, OnlyAnAbsoluteUtf8PathIsAUsableAnswer) {
+  struct Case {
+    const char* path;
+    bool usable;
+  };
+  const Case cases[] = {
+      {"/a/Zug-\xC3\xA4.txt", true},               // ä
+      {"/a/\xE2\x82\xAC \xF0\x9F\x98\x80", true},  // the euro sign, an emoji
+      {"/a/mit Leerzeichen.txt", true},
+      {"(null)", false},  // zenity's answer for a name that is not UTF-8
+      {"a/relativ.txt", false},
+      {"", false},
+      {"/a/\xE4.txt", false},          // Latin-1
+      {"/a/\xC3", false},              // cut short
+      {"/a/\xC0\xAF", false},          // an overlong "/"
+      {"/a/\xED\xA0\x80", false},      // a surrogate
+      {"/a/\xF4\x90\x80\x80", false},  // beyond U+10FFFF
+      {"/a/zwei\nZeilen", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsUsablePath(c.path), c.usable) << c.path;
+}
+
+// The dialog program speaks UTF-8 whatever locale the game has; where the
+// game's already does, its environment goes on unchanged.
+TEST(Zenity, TheDialogEnvironmentSpeaksUtf8) {
+  ASSERT_TRUE(SpeaksUtf8("C.UTF-8"));
+  EXPECT_FALSE(SpeaksUtf8("C"));
+  EXPECT_FALSE(SpeaksUtf8(""));
+  EXPECT_FALSE(SpeaksUtf8("xx_QW.UTF-8"));  // named UTF-8, but not on this system
+
+  struct Case {
+    const char* what;
+    Args environment;
+    Args expected;
+  };
+  const Case cases[] = {
+      {"no locale at all", {"HOME=/h"}, {"HOME=/h", "LC_CTYPE=C.UTF-8"}},
+      {"LANG=C", {"LANG=C", "HOME=/h"}, {"LANG=C", "HOME=/h", "LC_CTYPE=C.UTF-8"}},
+      {"already UTF-8", {"LANG=C.UTF-8", "HOME=/h"}, {"LANG=C.UTF-8", "HOME=/h"}},
+      {"LC_CTYPE decides", {"LANG=C.UTF-8", "LC_CTYPE=POSIX"}, {"LANG=C.UTF-8", "LC_CTYPE=C.UTF-8"}},
+      // LC_ALL goes to LANG, so that only the character type changes.
+      {"LC_ALL=C",
+       {"LC_ALL=C", "LANG=C.UTF-8", "LC_MESSAGES=C.UTF-8", "LANGUAGE=de"},
+       {"LANGUAGE=de", "LANG=C", "LC_CTYPE=C.UTF-8"}},
+      {"LC_ALL empty counts as unset", {"LC_ALL=", "LANG=C"}, {"LANG=C", "LC_CTYPE=C.UTF-8"}},
+      {"LC_ALL in UTF-8", {"LC_ALL=C.UTF-8", "LANG=C"}, {"LC_ALL=C.UTF-8", "LANG=C"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DialogEnvironment(c.environment), c.expected) << c.what;
+}
+
+// The environment a child really gets: in a game started with LANG=C, the
+// dialog program's character set is UTF-8.
+TEST(Zenity, TheChildSpeaksUtf8UnderLangC) {
+  const char* before[] = {std::getenv("LANG"), std::getenv("LC_ALL"), std::getenv("LC_CTYPE")};
+  const std::string saved[] = {before[0] ? before[0] : "", before[1] ? before[1] : "",
+                               before[2] ? before[2] : ""};
+  ::setenv("LANG", "C", 1);
+  ::unsetenv("LC_ALL");
+  ::unsetenv("LC_CTYPE");
+  const ZenityResult charmap = RunZenity({"locale", "charmap"}, nullptr);
+  const char* names[] = {"LANG", "LC_ALL", "LC_CTYPE"};
+  for (int i = 0; i < 3; ++i) {
+    if (before[i]) {
+      ::setenv(names[i], saved[i].c_str(), 1);
+    } else {
+      ::unsetenv(names[i]);
+    }
+  }
+  EXPECT_EQ(charmap.output, "UTF-8\n");
+}
+
 // The spawning itself, with ordinary programs standing in for zenity.
 TEST(Zenity, RunsAProgramWithoutAShellAndReadsItsOutput) {
   int calls = 0;
@@ -165,6 +237,57 @@ TEST(Zenity, TheChildGetsDefaultSignalsAndNoStrayDescriptors) {
   EXPECT_EQ(ignoredMask & 0x7fffffffULL, 0U) << signals.output;
   // 0, 1, 2 and the folder ls itself opens to list them.
   EXPECT_EQ(descriptors.output, "0\n1\n2\n3\n");
+}
+
+// A game started with SIGCHLD ignored (a launcher's choice, passed on through
+// exec) still sees how its dialog ended, and keeps its own setting.
+TEST(Zenity, AnIgnoredSigchldDoesNotHideTheChildsEnd) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  ASSERT_EQ(sigaction(SIGCHLD, &ignore, &before), 0);
+  const ZenityResult result = RunZenity({"sh", "-c", "echo /a/b.txt; exit 0"}, nullptr);
+  struct sigaction after {};
+  sigaction(SIGCHLD, &before, &after);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(OutcomeOf(result), ZenityOutcome::Ok);
+  EXPECT_EQ(ChosenPath(result), "/a/b.txt");
+  EXPECT_EQ(after.sa_handler, SIG_IGN);
+}
+
+// A game ended by a signal while a dialog is open takes the dialog with it,
+// and still ends by that signal.
+TEST(Zenity, ASignalThatEndsTheGameEndsTheDialogFirst) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    char file[] = "/tmp/qw-zenity-pid-XXXXXX";
+    const int fd = ::mkstemp(file);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const pid_t game = ::fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      RunZenity({"sh", "-c", "echo $$ >\"$0\"; exec sleep 30", file}, nullptr);
+      ::_exit(0);  // only when the signal did not end it
+    }
+    pid_t dialog = 0;
+    for (int i = 0; i < 500 && dialog == 0; ++i) {
+      if (FILE* in = std::fopen(file, "r")) {
+        if (std::fscanf(in, "%d", &dialog) != 1) dialog = 0;
+        std::fclose(in);
+      }
+      ::usleep(10000);
+    }
+    std::remove(file);
+    ASSERT_GT(dialog, 0);
+    ::kill(game, signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(game, &status, 0), game);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    errno = 0;
+    EXPECT_EQ(::kill(dialog, 0), -1) << "the dialog outlived the game";
+    EXPECT_EQ(errno, ESRCH);
+    if (::kill(dialog, 0) == 0) ::kill(dialog, SIGKILL);
+  }
 }
 
 // An exception from the caller's callback ends and reaps the child: no
