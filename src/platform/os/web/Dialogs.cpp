@@ -28,7 +28,7 @@ EM_ASYNC_JS(int, AskPageQuestion, (const char* caption, const char* question), {
 EM_ASYNC_JS(char*, ChoosePageFile,
             (const char* caption, const char* title, const char* kind, const char* extension, int save,
              const char* folder), {
-  const path = await Module.qwPage.chooseFile(UTF8ToString(caption), UTF8ToString(title), UTF8ToString(kind),
+  const path = await Module.qwSaves.chooseFile(UTF8ToString(caption), UTF8ToString(title), UTF8ToString(kind),
                                               UTF8ToString(extension), save !== 0, UTF8ToString(folder));
   const size = lengthBytesUTF8(path) + 1;
   const text = _malloc(size);

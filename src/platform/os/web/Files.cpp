@@ -29,7 +29,7 @@ namespace {
 // it (or has refused it: the page says so to the player, once; the position
 // is still there until the page is left).
 EM_ASYNC_JS(void, KeepInBrowser, (const char* path), {
-  if (Module.qwPage) await Module.qwPage.fileSaved(UTF8ToString(path));
+  if (Module.qwSaves) await Module.qwSaves.fileSaved(UTF8ToString(path));
 });
 
 // The C library's reason for the last failed call, where it left one.
