@@ -183,28 +183,44 @@ test("saves of the earlier page are found, and the examples fill only what is no
   await game.waitBoard(boardOf(own), "the new alt.txt after a reload");
 });
 
-test("a full store refuses the save with the game's message; the position stays and the game plays on", async () => {
-  const game = await browser.open();
-  const {page} = game;
-  await drop(game, 3, `${Empty}/0001000`);
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Storage.overrideQuotaForOrigin", {origin: new URL(browser.site.url).origin, quotaSize: 1});
+// A save the browser refuses: its storage full (Chromium's quota emulation),
+// or the save's transaction aborted.
+for (const {what, name, reason, refuse} of [
+  {what: "a full store", name: "voll", reason: "Auf dem Datentraeger ist kein Platz mehr frei.",
+   refuse: async (page) => {
+     const cdp = await page.context().newCDPSession(page);
+     await cdp.send("Storage.overrideQuotaForOrigin", {origin: new URL(browser.site.url).origin, quotaSize: 1});
+   }},
+  {what: "an aborted transaction", name: "abgebrochen", reason: "Der Datentraeger meldet einen Schreibfehler.",
+   refuse: (page) => page.evaluate(() => {
+     const put = IDBObjectStore.prototype.put;
+     IDBObjectStore.prototype.put = function (...values) {
+       const request = put.apply(this, values);
+       this.transaction.abort();
+       return request;
+     };
+   })},
+]) {
+  test(`${what} refuses the save with the game's message; the position stays and the game plays on`, async () => {
+    const game = await browser.open();
+    const {page} = game;
+    await drop(game, 3, `${Empty}/0001000`);
+    await refuse(page);
 
-  await startSaving(game, "voll");
-  const message = await game.dialog();
-  assert.equal(message.text,
-               "Die Spielsituation konnte nicht in \"voll.txt\" gespeichert werden:\n" +
-               "Auf dem Datentraeger ist kein Platz mehr frei.");
-  await page.keyboard.press("Enter");
-  await game.dialogClosed();
-  assert.equal(await game.board(), `${Empty}/0001000`, "the refused save changed the board");
+    await startSaving(game, name);
+    const message = await game.dialog();
+    assert.equal(message.text, `Die Spielsituation konnte nicht in "${name}.txt" gespeichert werden:\n${reason}`);
+    await page.keyboard.press("Enter");
+    await game.dialogClosed();
+    assert.equal(await game.board(), `${Empty}/0001000`, "the refused save changed the board");
 
-  await drop(game, 4, `${Empty}/0001200`);
-  await game.clickButton(0);
-  await game.waitFor(async () => (await game.board()).replace(/[0/]/g, "").length === 3, "\"PC spielt\"");
-  assert.ok(!(await listed(game)).includes("voll.txt"), "\"Laden\" lists the refused save");
-  await cancel(game);
-});
+    await drop(game, 4, `${Empty}/0001200`);
+    await game.clickButton(0);
+    await game.waitFor(async () => (await game.board()).replace(/[0/]/g, "").length === 3, "\"PC spielt\"");
+    assert.ok(!(await listed(game)).includes(`${name}.txt`), "\"Laden\" lists the refused save");
+    await cancel(game);
+  });
+}
 
 test("without IndexedDB the game starts, says once that nothing is kept, and saves until the page is left", async () => {
   const game = await browser.open({

@@ -236,10 +236,19 @@ Module.qwSaves = (() => {
   }
 
   // The game's save of `bytes` to `path`: SaveResult.notMine for a path
-  // outside the game's folder, which the game writes itself.
+  // outside the game's folder, which the game writes itself. Whatever goes
+  // wrong here is a failed save for the game, never a wait without end.
   async function keep(path, bytes) {
     if (gamesFolder === null || folderOf(path) !== gamesFolder) return SaveResult.notMine;
-    const name = baseName(path);
+    try {
+      return await keepInStore(baseName(path), bytes);
+    } catch (error) {
+      console.warn("Speichern:", error);
+      return SaveResult.failed;
+    }
+  }
+
+  async function keepInStore(name, bytes) {
     const positions = await ready(gamesFolder);
     try {
       await positions.write(name, bytes);
