@@ -6,6 +6,7 @@
 // files from os/) and FakePlatform, which records every call for the shell's
 // tests.
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -41,6 +42,9 @@ enum class PathKind { None, File, Folder };
 struct FileType {
   std::string name;       // "Spielsituationen"
   std::string extension;  // "txt"
+  // The largest file of this type worth reading, for a dialog that must
+  // read a file whole before the game can judge it; 0 for no bound.
+  std::size_t largest = 0;
 };
 
 // What the player can cause to fail (a save into a full disk, a folder that

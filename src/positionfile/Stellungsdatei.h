@@ -24,6 +24,14 @@ void StellungUebernehmen(Spielbrett& brett, const Stellung& stellung);
 // Every position of the game is written in exactly this many bytes.
 inline constexpr std::size_t Stellungsdateigroesse = 170;
 
+// The largest file that is worth reading as a position: ten lines of 4 kB.
+// Reading forgives long lines and ignores what follows line 10 (rules 9 and
+// 10 at StellungLesen), and it keeps only a few bytes of each line; but a
+// reader that must take a file whole before the game judges it (the
+// browser's import) stops here, far above anything a person types into ten
+// lines, and far below a picture or a film chosen by mistake.
+inline constexpr std::size_t GroessteStellungsdatei = 10 * 4096;
+
 // Why a file was refused, and where.
 struct Lesefehler {
   int zeile = 0;   // line of the file, from 1

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* Speichertitel = "Speicher Vier-gewinnt-Spiel";
 constexpr const char* Ladetitel = "Lade Vier-gewinnt-Spiel";
 // What the dialogs offer: the game's position files, in the player's words.
-const FileType Spielsituationen{"Spielsituationen", "txt"};
+const FileType Spielsituationen{"Spielsituationen", "txt", GroessteStellungsdatei};
 
 // Both dialogs open on the player's positions: beside the executable in a
 // build folder or a portable copy, in the player's own folder when installed.

@@ -146,6 +146,11 @@ export async function openGame(page, url, load = "picture") {
     async dialogClosed() {
       await page.locator("#qw-dialog[open]").waitFor({state: "detached", timeout: Timeout});
     },
+    // The game in another tab of the same browser (the same profile and
+    // storage), loaded as far as `load` says.
+    async openTab(load = "picture") {
+      return openGame(await page.context().newPage(), url, load);
+    },
     async waitFor(condition, what, describe) {
       const until = Date.now() + Timeout;
       for (;;) {

@@ -1,11 +1,13 @@
-// Files in the browser: the page's file system lives in memory (emscripten's
-// MEMFS); the player's positions lie in a folder of it that is kept in the
-// browser's IndexedDB (IDBFS, mounted by page.js). There are no links,
-// devices, permissions or power cuts here, so a save is simply a new file
-// renamed over the old one, and then handed to the browser to keep.
+// Files in the browser. The page's file system lives in memory (emscripten's
+// MEMFS) and holds the game's media and examples. The player's positions are
+// the page's (saves.js): a save into the game's folder for them goes to the
+// browser's IndexedDB, for that one file, and the game waits until the
+// browser has it or has refused it. Any other file is written into the
+// page's memory: there are no links, devices, permissions or power cuts
+// there, so that is simply a new file renamed over the old one.
 //
 // The command-line tool built for node links this file too; there node's
-// real files stand behind the same calls, and nothing is kept in a browser.
+// real files stand behind the same calls, and there is no page.
 
 #include "platform/os/Files.h"
 
@@ -24,12 +26,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes the page's kept folders to IndexedDB, and tells the page which file
-// was saved, so it can offer it as a download. Returns once the browser has
-// it (or has refused it: the page says so to the player, once; the position
-// is still there until the page is left).
-EM_ASYNC_JS(void, KeepInBrowser, (const char* path), {
-  if (Module.qwPage) await Module.qwPage.fileSaved(UTF8ToString(path));
+// What the page did with a save (saves.js's SaveResult).
+enum class PageSave { Kept = 0, NotThePages = 1, StoreFull = 2, StoreFailed = 3 };
+
+// Hands the bytes to the page, which keeps them and offers them as a
+// download; returns once the browser has them or has refused them.
+EM_ASYNC_JS(int, SaveInPage, (const char* path, const char* bytes, int size), {
+  if (!Module.qwSaves) return 1;
+  return await Module.qwSaves.keep(UTF8ToString(path), HEAPU8.slice(bytes, bytes + size));
 });
 
 // The C library's reason for the last failed call, where it left one.
@@ -37,11 +41,7 @@ std::error_code ErrnoOr(std::errc otherwise) {
   return errno != 0 ? std::error_code(errno, std::generic_category()) : std::make_error_code(otherwise);
 }
 
-}  // namespace
-
-Failure WriteFileSafely(const std::string& path, const std::string& content) {
-  if (path.empty()) return {"Es wurde kein Dateiname angegeben."};
-  const fs::path target(path);
+Failure WriteIntoMemory(const fs::path& target, const std::string& content) {
   std::error_code error;
   if (fs::is_directory(target, error)) return FailureOf(std::make_error_code(std::errc::is_a_directory));
 
@@ -66,8 +66,27 @@ Failure WriteFileSafely(const std::string& path, const std::string& content) {
     fs::remove(temp, ignored);
     return FailureOf(error);
   }
-  KeepInBrowser(target.c_str());
   return {};
+}
+
+}  // namespace
+
+Failure WriteFileSafely(const std::string& path, const std::string& content) {
+  if (path.empty()) return {"Es wurde kein Dateiname angegeben."};
+  switch (static_cast<PageSave>(SaveInPage(path.c_str(), content.data(), static_cast<int>(content.size())))) {
+    case PageSave::Kept:
+      return {};
+    case PageSave::NotThePages:
+      return WriteIntoMemory(fs::path(path), content);
+    // The browser's refusals in the words the desktop game uses for a disk
+    // that refuses: a full store is a full disk, anything else (an aborted or
+    // blocked transaction, a store that went away) a failed write.
+    case PageSave::StoreFull:
+      return FailureOf(std::make_error_code(std::errc::no_space_on_device));
+    case PageSave::StoreFailed:
+      break;
+  }
+  return FailureOf(std::make_error_code(std::errc::io_error));
 }
 
 }  // namespace qw
