@@ -47,13 +47,21 @@ async function firstPicture(game) {
   return game.page.evaluate(() => window.qwFirstPicture);
 }
 
-async function open(browser) {
-  return browser.open({load: "none", kept: true, beforeStart: (context) => context.addInitScript(watchFirstPicture)});
+// `keep`: the page's service worker keeps the site. Left out on a first
+// visit, whose bytes are the page's alone (the kept copy is fetched after the
+// first picture).
+async function open(browser, keep) {
+  return browser.open({
+    load: "none", kept: true, beforeStart: async (context) => {
+      await context.addInitScript(watchFirstPicture);
+      if (!keep) await context.addInitScript(() => (ServiceWorkerContainer.prototype.register = () => new Promise(() => {})));
+    },
+  });
 }
 
 // A first visit, through `link` if given.
 async function firstVisit(browser, link) {
-  const game = await open(browser);
+  const game = await open(browser, false);
   if (link) {
     const cdp = await game.page.context().newCDPSession(game.page);
     await cdp.send("Network.enable");
@@ -64,7 +72,7 @@ async function firstVisit(browser, link) {
   }
   browser.site.sent();  // only this navigation's bytes
   const time = await firstPicture(game);
-  const bytes = browser.site.sent();  // before the kept copy is fetched
+  const bytes = browser.site.sent();
   // What comes after the first picture (the sound device, say) settles.
   await game.page.waitForTimeout(500);
   const heap = await game.page.evaluate(() => Module.HEAP8.length);
@@ -74,13 +82,18 @@ async function firstVisit(browser, link) {
 
 // A visit once the site is kept, without a network.
 async function secondVisit(browser) {
-  const game = await open(browser);
+  const game = await open(browser, true);
   await firstPicture(game);
   await game.page.waitForFunction(async () => {
     if (!navigator.serviceWorker.controller) return false;
+    const registration = await navigator.serviceWorker.getRegistration();
     const names = await caches.keys();
-    return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 5;
-  }, null, {timeout: 30000, polling: 100});
+    return registration.active?.state === "activated" && names.length === 1 &&
+           (await (await caches.open(names[0])).keys()).length >= 5;
+  }, null, {timeout: 30000, polling: 300});
+  // A player's second visit comes later: the kept copy settles first (right
+  // after it is written, Chromium's service worker may not see it yet).
+  await game.page.waitForTimeout(1500);
   await game.page.context().setOffline(true);
   const time = await firstPicture(game);
   await game.page.context().close();
