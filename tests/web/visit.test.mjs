@@ -231,6 +231,9 @@ async function kept(page, name = null) {
     return registration.active?.state === "activated" && names.length === 1 && (!name || names[0] === name) &&
            (await (await caches.open(names[0])).keys()).length > 10;
   }, name, {timeout: 20000, polling: 300});
+  // Right after the copy is written Chromium's service worker may not see it
+  // yet; a player's next visit comes later.
+  await page.waitForTimeout(1500);
   return page.evaluate(() => caches.keys());
 }
 
