@@ -21,19 +21,23 @@ export const EmptyBoard = "0000000/0000000/0000000/0000000/0000000/0000000";
 const Timeout = 15000;
 
 // Chromium as the tests run it: no sandbox (root), no GPU, nothing of its
-// own on the network, sound allowed without a click so that the audio starts
-// the same way every time.
+// own on the network and no address but 127.0.0.1, sound allowed without a
+// click so that the audio starts the same way every time.
 const ChromiumArguments = [
   "--no-sandbox", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
   "--disable-background-networking", "--disable-component-update", "--disable-sync",
-  "--autoplay-policy=no-user-gesture-required",
+  "--autoplay-policy=no-user-gesture-required", "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
 ];
 
 // The site at an address of its own, and a browser with a fresh profile.
 // Returns {site, open(options), close()}; open() gives the game (openGame) in
 // a browser of its own: options.viewport, options.ratio (device pixels per
-// CSS pixel), options.beforeStart(context), options.load ("picture": load and
-// wait for the first picture; "page": load only; "none": not even that).
+// CSS pixel), options.phone (a touch screen, as a phone's browser has it),
+// options.path (a page below the site's address), options.kept (the page's
+// service worker answers: Playwright's routing, which refuses every other
+// address besides the resolver's rule, would pass it by), options.beforeStart(context),
+// options.load ("picture": load and wait for the first picture; "page": load
+// only; "none": not even that).
 export async function startBrowser(folder) {
   const site = await serve(folder);
   const profile = await mkdtemp(join(tmpdir(), "qw-chromium-"));
@@ -50,17 +54,21 @@ export async function startBrowser(folder) {
         args: ChromiumArguments,
         viewport: options.viewport || {width: 800, height: 600},
         deviceScaleFactor: options.ratio || 1,
+        isMobile: Boolean(options.phone),
+        hasTouch: Boolean(options.phone),
         acceptDownloads: true,
       });
       contexts.push(context);
-      await context.route("**/*", (route) => {
-        const url = route.request().url();
-        if (url.startsWith(site.url) || url.startsWith("blob:") || url.startsWith("data:")) return route.continue();
-        return route.abort();
-      });
+      if (!options.kept) {
+        await context.route("**/*", (route) => {
+          const url = route.request().url();
+          if (url.startsWith(site.url) || url.startsWith("blob:") || url.startsWith("data:")) return route.continue();
+          return route.abort();
+        });
+      }
       if (options.beforeStart) await options.beforeStart(context);
       const page = context.pages()[0] || (await context.newPage());
-      return openGame(page, site.url, options.load || "picture");
+      return openGame(page, site.url + (options.path || ""), options.load || "picture");
     },
     async close() {
       for (const context of contexts) await context.close().catch(() => {});
@@ -130,6 +138,12 @@ export async function openGame(page, url, load = "picture") {
       const at = await game.onPage(x, y);
       await page.mouse.click(at.x, at.y);
     },
+    // A finger's short touch on a touch screen (options.phone).
+    async tap(x, y) {
+      const at = await game.onPage(x, y);
+      await page.touchscreen.tap(at.x, at.y);
+    },
+    tapColumn: (column) => game.tap(112 + 54 * column + 27, 200),
     clickColumn: (column) => game.click(112 + 54 * column + 27, 200),
     clickButton: (button) => game.click(40, 4 + 56 * button + 26),
     // The page's dialog once it is open: {caption, text, buttons}.

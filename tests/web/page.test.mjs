@@ -272,11 +272,10 @@ test("\"PC spielt\" on a full board: the message, then the page says the game is
 
 test("a page that cannot load the game's data says so instead of hanging", async () => {
   const {page} = await browser.open({
-    beforeStart: (context) => context.route(/quarzwiesel\.data$/, (route) => route.fulfill({status: 404})),
+    beforeStart: (context) => context.route(/quarzwiesel\.data(\?|$)/, (route) => route.fulfill({status: 404})),
     load: "page",
   });
-  const end = page.locator("#qw-end");
-  await end.waitFor({timeout: 5000});
-  assert.match(await end.textContent(), /nicht/);
-  assert.ok(await page.locator("#qw-restart").isVisible());
+  const loading = page.locator("#qw-loading");
+  await page.locator("#qw-reload").waitFor({timeout: 5000});
+  assert.match(await loading.textContent(), /quarzwiesel\.data konnte nicht geladen werden/);
 });

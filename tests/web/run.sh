@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser edition's tests: quarzwiesel-cli built for the browser's engine
 # and run in node must play exactly the games the Linux tool plays; then the
-# game's page in headless Chromium (page.test.mjs, saves.test.mjs).
+# game's page in headless Chromium (page.test.mjs, saves.test.mjs, visit.test.mjs).
 # Usage: run.sh EMSCRIPTEN_BUILD SITE [LINUX_CLI]
 set -euo pipefail
 build="$1"
@@ -58,5 +58,6 @@ if [ -n "$missing" ]; then
   exit 0
 fi
 start=$SECONDS
-QW_SITE="$site" node --test --test-reporter=tap "$here/page.test.mjs" "$here/saves.test.mjs" || fail "the page in headless Chromium"
+QW_SITE="$site" node --test --test-reporter=tap "$here/page.test.mjs" "$here/saves.test.mjs" \
+  "$here/visit.test.mjs" || fail "the page in headless Chromium"
 echo "The page in headless Chromium: $((SECONDS - start)) s"

@@ -21,6 +21,8 @@ const Types = {
   ".ijg": "text/plain; charset=utf-8",
   ".zip": "application/zip",
   ".css": "text/css; charset=utf-8",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
 
 // Starts serving `folder`; resolves to {url, server, sent}, where sent()

@@ -3,7 +3,8 @@
 //
 // 1. The canvas, scaled by a whole number to fill the window, crisp.
 // 2. Keys: the game takes them from the whole page, except those the browser
-//    keeps for itself and those typed into the page's dialogs.
+//    keeps for itself, the modifiers alone and those typed into the page's
+//    dialogs. A tap on a touch screen is a click and a key.
 // 3. The line under the picture, where the page says what it has to say.
 // 4. The game's dialogs as the page's own (<dialog>, modal), awaited by the
 //    game's C++ (os/web/Dialogs.cpp).
@@ -20,15 +21,16 @@ Module.qwPage = (() => {
   const byId = (id) => document.getElementById(id);
   const canvas = byId("canvas");
   const line = byId("qw-line");
+  const below = byId("qw-below");
   const dialog = byId("qw-dialog");
 
   // --- 1. Scale -----------------------------------------------------------
   // The largest whole number of device pixels per game pixel that fits the
-  // window beside the line below; a window too small for one gets the
-  // picture shrunk to fit, whole rather than cut off.
+  // window above the lines below it; a window too small for one (a phone held
+  // sideways) gets the picture shrunk to fit, whole rather than cut off.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const spare = line.offsetHeight + 8;
+    const spare = below.offsetHeight + 8;
     const width = window.innerWidth;
     const height = Math.max(1, window.innerHeight - spare);
     const scale = Math.floor(Math.min((width * ratio) / Width, (height * ratio) / Height));
@@ -47,7 +49,7 @@ Module.qwPage = (() => {
     // drop whole rows and columns (the buttons' letters lose their strokes):
     // there the browser's smoothing shows more of the picture.
     canvas.style.imageRendering = scale >= 1 ? "" : "auto";
-    line.style.top = top + Height * css + "px";
+    below.style.top = top + Height * css + "px";
     canvas.dataset.scale = String(scale >= 1 ? scale : css * ratio);
   }
   // A change of the pixel density (the browser's zoom, another screen)
@@ -59,14 +61,71 @@ Module.qwPage = (() => {
   // SDL listens on the whole page and keeps every key from the browser. The
   // browser's own keys (reload, zoom, the developer tools, Tab to move the
   // focus) are kept from SDL instead, so they work as everywhere.
+  // A modifier alone (Shift, Ctrl, Alt, AltGr, Meta, the locks) is no key
+  // for the game either: it is the first half of another key.
+  const Modifiers = ["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock", "ScrollLock", "Fn"];
   const browserKey = (event) =>
-    event.ctrlKey || event.metaKey || event.altKey || event.key === "Tab" || /^F\d+$/.test(event.key);
+    event.ctrlKey || event.metaKey || event.altKey || event.key === "Tab" || /^F\d+$/.test(event.key) ||
+    Modifiers.includes(event.key);
   for (const kind of ["keydown", "keyup", "keypress"]) {
     window.addEventListener(kind, (event) => {
       if (browserKey(event)) event.stopPropagation();
     }, true);
     // What is typed into a dialog is the dialog's alone.
     dialog.addEventListener(kind, (event) => event.stopPropagation());
+  }
+
+  // A tap on the picture is what a click is, and the key as well: a phone
+  // has no keys, and after a result the game waits for one. The click comes
+  // first, so that the tap that ends the wait is not also the new game's
+  // first move; while the game plays, a key counts for nothing. A mouse click
+  // stays a click alone. A swipe, a pinch or a long press is no tap: SDL, which
+  // would make a click of every touch, never sees the touches.
+  const Tap = {milliseconds: 500, distance: 10};
+  let touch = null;  // the one finger on the picture: {id, x, y, time, spoilt}
+  function pressAt(x, y) {
+    const mouse = (kind) => canvas.dispatchEvent(new MouseEvent(kind, {
+      bubbles: true, cancelable: true, view: window, clientX: x, clientY: y, button: 0,
+      buttons: kind === "mousedown" ? 1 : 0,
+    }));
+    const key = (kind) => canvas.dispatchEvent(new KeyboardEvent(kind, {
+      bubbles: true, cancelable: true, view: window, key: " ", code: "Space", keyCode: 32, which: 32,
+    }));
+    mouse("mousemove");
+    mouse("mousedown");
+    mouse("mouseup");
+    key("keydown");
+    key("keyup");
+  }
+  for (const kind of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
+    window.addEventListener(kind, (event) => {
+      if (event.target !== canvas) return;
+      event.stopImmediatePropagation();
+      event.preventDefault();  // no scrolling, no zoom, no mouse events of the browser's own
+      const finger = event.changedTouches[0];
+      if (kind === "touchstart") {
+        if (event.touches.length === 1) {
+          touch = {id: finger.identifier, x: finger.clientX, y: finger.clientY, time: event.timeStamp, spoilt: false};
+        } else if (touch) {
+          touch.spoilt = true;  // a second finger: a pinch
+        }
+      } else if (touch && kind === "touchmove") {
+        for (const moved of event.changedTouches) {
+          if (Math.hypot(moved.clientX - touch.x, moved.clientY - touch.y) > Tap.distance) touch.spoilt = true;
+        }
+      } else if (touch && kind === "touchend" && finger.identifier === touch.id) {
+        const tap = !touch.spoilt && event.touches.length === 0 &&
+                    event.timeStamp - touch.time <= Tap.milliseconds &&
+                    Math.hypot(finger.clientX - touch.x, finger.clientY - touch.y) <= Tap.distance;
+        touch = null;
+        if (tap) {
+          canvas.focus({preventScroll: true});
+          pressAt(finger.clientX, finger.clientY);
+        }
+      } else if (kind === "touchcancel" || (kind === "touchend" && event.touches.length === 0)) {
+        touch = null;
+      }
+    }, {capture: true, passive: false});
   }
 
   // --- 3. The line under the picture ---------------------------------------
