@@ -9,11 +9,11 @@ struct Fenster {
   int spalte, zeile, dSpalte, dZeile;
 };
 
-std::uint8_t Linie(const Feld& feld, Fenster f) {
-  const std::uint8_t erste = feld[f.spalte][f.zeile];
-  if (erste == Leer) return Leer;
+Farbe Linie(const Feld& feld, Fenster f) {
+  const Farbe erste = feld[f.spalte][f.zeile];
+  if (erste == Farbe::Leer) return Farbe::Leer;
   for (int k = 1; k < 4; ++k) {
-    if (feld[f.spalte + k * f.dSpalte][f.zeile + k * f.dZeile] != erste) return Leer;
+    if (feld[f.spalte + k * f.dSpalte][f.zeile + k * f.dZeile] != erste) return Farbe::Leer;
   }
   return erste;
 }
@@ -22,18 +22,18 @@ std::uint8_t Linie(const Feld& feld, Fenster f) {
 
 // The scan order is part of the rules: the opponent's trial positions can hold
 // lines of both colours, and the first line met here decides.
-std::uint8_t Spielbrett::Spielausgang() const {
+Ausgang Spielbrett::Spielausgang() const {
   // 1. Horizontal, column by column, bottom row first.
   for (int c = 0; c <= 3; ++c) {
     for (int r = 0; r <= 5; ++r) {
-      if (auto farbe = Linie(Spielfeld, {c, r, 1, 0})) return farbe;
+      if (auto farbe = Linie(Spielfeld, {c, r, 1, 0}); farbe != Farbe::Leer) return SiegVon(farbe);
     }
   }
   // 2. Vertical; a column whose top cell is taken counts as full.
   int volleSpalten = 0;
   for (int c = 0; c <= 6; ++c) {
     for (int r = 0; r <= 2; ++r) {
-      if (auto farbe = Linie(Spielfeld, {c, r, 0, 1})) return farbe;
+      if (auto farbe = Linie(Spielfeld, {c, r, 0, 1}); farbe != Farbe::Leer) return SiegVon(farbe);
     }
     if (SpalteVoll(c)) ++volleSpalten;
   }
@@ -41,12 +41,12 @@ std::uint8_t Spielbrett::Spielausgang() const {
   //    which reports the colour of its top-left cell.
   for (int c = 0; c <= 3; ++c) {
     for (int r = 0; r <= 2; ++r) {
-      if (auto farbe = Linie(Spielfeld, {c, r, 1, 1})) return farbe;
-      if (auto farbe = Linie(Spielfeld, {c, r + 3, 1, -1})) return farbe;
+      if (auto farbe = Linie(Spielfeld, {c, r, 1, 1}); farbe != Farbe::Leer) return SiegVon(farbe);
+      if (auto farbe = Linie(Spielfeld, {c, r + 3, 1, -1}); farbe != Farbe::Leer) return SiegVon(farbe);
     }
   }
   // 4. No line: a draw once all seven columns are full.
-  return volleSpalten == Spaltenzahl ? Remis : SpielLaeuft;
+  return volleSpalten == Spaltenzahl ? Ausgang::Remis : Ausgang::SpielLaeuft;
 }
 
 }  // namespace qw

@@ -10,14 +10,14 @@ namespace qw {
 
 void Spielbrett::SpielfeldLeeren() {
   for (auto& spalte : Spielfeld) {
-    for (auto& zelle : spalte) zelle = Leer;
+    for (auto& zelle : spalte) zelle = Farbe::Leer;
   }
 }
 
 std::uint8_t Spielbrett::AnzahlFreieFelder() const {
   std::uint8_t steine = 0;
   for (const auto& spalte : Spielfeld) {
-    for (int zeile = 0; zeile < Zeilenzahl && spalte[zeile] != Leer; ++zeile) ++steine;
+    for (int zeile = 0; zeile < Zeilenzahl && spalte[zeile] != Farbe::Leer; ++zeile) ++steine;
   }
   return static_cast<std::uint8_t>(Spaltenzahl * Zeilenzahl - steine);
 }
@@ -46,7 +46,7 @@ int Spielbrett::Einwerfen(int spalte) {
 }
 
 void Spielbrett::SpielerWechseln() {
-  const std::uint8_t amZug = SpielerAmZug;
+  const Farbe amZug = SpielerAmZug;
   SpielerAmZug = Gegenspieler;
   Gegenspieler = amZug;
 }

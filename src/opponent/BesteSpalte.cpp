@@ -69,7 +69,7 @@ int Gegner::Kandidatentest(std::uint8_t frei) {
     const std::uint8_t kandidat = Vorschlagen(0);
     // Someone completes four at once: the candidate wins or blocks it; no
     // line could tell more.
-    const Urteil urteil = Sofortsieg[Rot] == 1 || Sofortsieg[Gelb] == 1 ? Urteil::SofortsiegAmStart
+    const Urteil urteil = Sofortsieg[Farbe::Rot] == 1 || Sofortsieg[Farbe::Gelb] == 1 ? Urteil::SofortsiegAmStart
                                                                         : LinieSpielen(kandidat, frei);
     if (!Angenommen(urteil)) {
       Spaltensperre[kandidat] = 1;
@@ -97,7 +97,7 @@ int Gegner::Kandidatentest(std::uint8_t frei) {
 // (S), then S proposes again. Each answer of the other side is judged before it
 // is played, each proposal of S after.
 Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
-  const std::uint8_t s = Ausgangsspieler;
+  const Farbe s = Ausgangsspieler;
   int zug = 1;  // proposals in this line; the candidate was number 0
 
   brett_.Spalteprobeweisefuellen(kandidat);
@@ -125,8 +125,8 @@ Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
 // a double threat sooner than S's, rejects the candidate; a double threat of
 // S that comes no later accepts it. Otherwise the answer is played.
 std::optional<Urteil> Gegner::AntwortBeurteilen(int zug) {
-  const std::uint8_t s = Ausgangsspieler;
-  const std::uint8_t o = AndereFarbe(s);
+  const Farbe s = Ausgangsspieler;
+  const Farbe o = AndereFarbe(s);
   brett_.SpielerWechseln();
   const std::uint8_t antwort = Vorschlagen(zug);
   if (Sofortsieg[o] == 1) return Urteil::VerworfenGegnerSofortsieg;

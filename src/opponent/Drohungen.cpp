@@ -53,12 +53,12 @@ constexpr std::array<Fenster, Fensterzahl> AlleFenster = FensterInScanOrdnung();
 // pieces of p. -1 when there is none. Testing the positions 0..3 in turn for
 // "empty here, p everywhere else" can only ever match at this cell, so
 // counting once gives the same answer.
-int Drohzelle(const std::uint8_t* zellen, const Fenster& f, std::uint8_t p) {
+int Drohzelle(const Farbe* zellen, const Fenster& f, Farbe p) {
   int leer = -1;
   for (int k = 0; k < 4; ++k) {
-    const std::uint8_t zelle = zellen[f.platz[k]];
+    const Farbe zelle = zellen[f.platz[k]];
     if (zelle == p) continue;
-    if (zelle != Leer || leer >= 0) return -1;
+    if (zelle != Farbe::Leer || leer >= 0) return -1;
     leer = k;
   }
   return leer;
@@ -68,15 +68,15 @@ int Drohzelle(const std::uint8_t* zellen, const Fenster& f, std::uint8_t p) {
 
 std::uint8_t Gegner::LeereZellenDarunter(std::uint8_t spalte, std::int32_t zeile) const {
   std::int32_t k = zeile - 1;
-  while (k >= 0 && brett_.Spielfeld[spalte][k] == Leer) --k;
+  while (k >= 0 && brett_.Spielfeld[spalte][k] == Farbe::Leer) --k;
   return static_cast<std::uint8_t>(zeile - k - 1);
 }
 
 // The list is built in a fixed order of windows; the double-threat search
 // reads it in that order.
-void Gegner::DrohungenSammeln(std::uint8_t p) {
-  assert(p == 1 || p == 2);
-  const std::uint8_t* zellen = &brett_.Spielfeld[0][0];
+void Gegner::DrohungenSammeln(Farbe p) {
+  assert(p == Farbe::Rot || p == Farbe::Gelb);
+  const Farbe* zellen = &brett_.Spielfeld[0][0];
   LetzteDrohung[p] = -1;
   for (const Fenster& f : AlleFenster) {
     const int k = Drohzelle(zellen, f, p);

@@ -15,7 +15,7 @@ namespace qw {
 // where lines of both colours could meet, it still asks Spielausgang, whose
 // scan order then decides.
 inline bool VierDurch(const Feld& feld, int spalte, int zeile) {
-  const std::uint8_t farbe = feld[spalte][zeile];
+  const Farbe farbe = feld[spalte][zeile];
   constexpr int Richtungen[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
   for (const auto& richtung : Richtungen) {
     int anzahl = 1;

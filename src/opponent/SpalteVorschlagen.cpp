@@ -6,17 +6,16 @@ namespace qw {
 
 int Gegner::SpalteVorschlagen() {
   auto& feld = brett_.Spielfeld;
-  const std::uint8_t s = brett_.SpielerAmZug;
+  const Farbe s = brett_.SpielerAmZug;
 
   // Only a loaded position can already hold four in a row; on every other
   // board the trials below may look for lines through their own cells only.
-  const std::uint8_t ausgang = brett_.Spielausgang();
-  const WertImBereich<bool> schnell(ohneLinie_, ausgang == SpielLaeuft || ausgang == Remis);
+  const Ausgang ausgang = brett_.Spielausgang();
+  const WertImBereich<bool> schnell(ohneLinie_, ausgang == Ausgang::SpielLaeuft || ausgang == Ausgang::Remis);
 
   // The other side, whatever it was before.
-  brett_.Gegenspieler = 1;
-  if (s == 1) brett_.Gegenspieler = 2;
-  const std::uint8_t o = brett_.Gegenspieler;
+  brett_.Gegenspieler = AndereFarbe(s);
+  const Farbe o = brett_.Gegenspieler;
 
   // Landing rows first: scoring and every trial below need them.
   Landezeile = brett_.Einwurfzeilen();
@@ -30,11 +29,11 @@ int Gegner::SpalteVorschlagen() {
     const int c = Spaltenfolge[i];
     Probespalte = static_cast<std::uint8_t>(c);
     if (Landezeile[c] == -1) continue;
-    for (std::uint8_t p = 1; p <= 2; ++p) {
+    for (const Farbe p : {Farbe::Rot, Farbe::Gelb}) {
       const Probestein stein(feld[c][Landezeile[c]], p);
       // Without an earlier line, the judge reports p exactly when the new
       // piece completes four.
-      const bool gewinnt = ohneLinie_ ? VierDurch(feld, c, Landezeile[c]) : brett_.Spielausgang() == p;
+      const bool gewinnt = ohneLinie_ ? VierDurch(feld, c, Landezeile[c]) : brett_.Spielausgang() == SiegVon(p);
       if (gewinnt) {
         Sofortsieg[p] = 1;
         Gewinnspalte[p] = static_cast<std::uint8_t>(c);
@@ -44,8 +43,8 @@ int Gegner::SpalteVorschlagen() {
 
   // Reset before the early returns, so BesteSpalte never reads distances of
   // an older position.
-  DoppeldrohungAbstand[1] = KeineDoppeldrohung;
-  DoppeldrohungAbstand[2] = KeineDoppeldrohung;
+  DoppeldrohungAbstand[Farbe::Rot] = KeineDoppeldrohung;
+  DoppeldrohungAbstand[Farbe::Gelb] = KeineDoppeldrohung;
 
   // Win, or else block the other side's four.
   if (Sofortsieg[s] == 1) {
@@ -63,7 +62,7 @@ int Gegner::SpalteVorschlagen() {
     const int c = Spaltenfolge[i];
     Probespalte = static_cast<std::uint8_t>(c);
     if (!Spielbar(c)) continue;
-    for (std::uint8_t p = 1; p <= 2; ++p) {
+    for (const Farbe p : {Farbe::Rot, Farbe::Gelb}) {
       const Probestein stein(feld[c][Landezeile[c]], p);
       DrohungenSammeln(p);
       DoppeldrohungSuchen(p);
@@ -93,7 +92,7 @@ int Gegner::SpalteVorschlagen() {
 
 int Gegner::Ausweichspalte() {
   const auto& feld = brett_.Spielfeld;
-  auto offen = [&](int c) { return feld[c][Oberste] == Leer; };
+  auto offen = [&](int c) { return feld[c][Oberste] == Farbe::Leer; };
 
   // 1. One of the two best columns at random. The number is drawn on every
   //    call, used or not, so the sequence of draws never depends on the board.

@@ -20,21 +20,21 @@ TEST(ProbezuegeTest, GapIsJumpedByEinwurfzeilenButFilledBySpalteprobeweisefuelle
   Spielbrett brett = test::BrettAus("0000000/0000000/0000000/0001000/0002000/0000000");
   EXPECT_EQ(brett.Einwurfzeilen()[3], 3);
   brett.Spalteprobeweisefuellen(3);
-  EXPECT_EQ(brett.Spielfeld[3][0], Rot);
-  EXPECT_EQ(brett.Spielfeld[3][3], Leer);
+  EXPECT_EQ(brett.Spielfeld[3][0], Farbe::Rot);
+  EXPECT_EQ(brett.Spielfeld[3][3], Farbe::Leer);
 }
 
 TEST(ProbezuegeTest, FillsWithTheSideToMoveWithoutSwitching) {
-  Spielbrett brett = test::BrettAus("0000000/0000000/0000000/0000000/0000000/0000000", Gelb);
+  Spielbrett brett = test::BrettAus("0000000/0000000/0000000/0000000/0000000/0000000", Farbe::Gelb);
   brett.Spalteprobeweisefuellen(5);
-  EXPECT_EQ(brett.Spielfeld[5][0], Gelb);
-  EXPECT_EQ(brett.SpielerAmZug, Gelb);
+  EXPECT_EQ(brett.Spielfeld[5][0], Farbe::Gelb);
+  EXPECT_EQ(brett.SpielerAmZug, Farbe::Gelb);
 }
 
 TEST(ProbezuegeTest, FullColumnIsAFatalErrorAndLeavesTheBoardAlone) {
   Spielbrett brett = test::BrettAus("0000000/0200000/0100000/0200000/0100000/0200000");
   brett.Spalteprobeweisefuellen(1);  // five pieces: the sixth goes into row 5
-  EXPECT_EQ(brett.Spielfeld[1][5], Rot);
+  EXPECT_EQ(brett.Spielfeld[1][5], Farbe::Rot);
   const Spielbrett vorher = brett;
   try {
     brett.Spalteprobeweisefuellen(1);
@@ -66,14 +66,14 @@ TEST(ProbezuegeTest, SichernRestoresTheLatestSave) {
 
 TEST(ProbezuegeTest, SpielerWechselnSwapsAndTwiceRestores) {
   Spielbrett brett;
-  brett.SpielerAmZug = Rot;
-  brett.Gegenspieler = Gelb;
+  brett.SpielerAmZug = Farbe::Rot;
+  brett.Gegenspieler = Farbe::Gelb;
   brett.SpielerWechseln();
-  EXPECT_EQ(brett.SpielerAmZug, Gelb);
-  EXPECT_EQ(brett.Gegenspieler, Rot);
+  EXPECT_EQ(brett.SpielerAmZug, Farbe::Gelb);
+  EXPECT_EQ(brett.Gegenspieler, Farbe::Rot);
   brett.SpielerWechseln();
-  EXPECT_EQ(brett.SpielerAmZug, Rot);
-  EXPECT_EQ(brett.Gegenspieler, Gelb);
+  EXPECT_EQ(brett.SpielerAmZug, Farbe::Rot);
+  EXPECT_EQ(brett.Gegenspieler, Farbe::Gelb);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace qw::test {
 class Gegnerfall : public ::testing::Test {
  protected:
   // Replaces the board's contents in place: the opponent keeps its reference.
-  void Stellen(std::string_view zeilen, std::uint8_t amZug) { brett = BrettAus(zeilen, amZug); }
+  void Stellen(std::string_view zeilen, Farbe amZug) { brett = BrettAus(zeilen, amZug); }
 
   Spielbrett brett;
   Gegner gegner{brett};

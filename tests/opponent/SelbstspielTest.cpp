@@ -19,7 +19,7 @@ TEST(SelbstspielTest, EveryCallLeavesTheBoardAndExcludesExactlyWhatItRejected) {
   Gegner gegner(brett);
   int aufrufe = 0;
   for (int spiel = 0; spiel < 120; ++spiel) {
-    while (brett.Spielausgang() == SpielLaeuft) {
+    while (brett.Spielausgang() == Ausgang::SpielLaeuft) {
       const Spielbrett vorher = brett;
       const int frei = brett.AnzahlFreieFelder();
       AlleUrteile urteile;

@@ -25,23 +25,23 @@ std::string Inhalt(const fs::path& pfad) {
 }
 
 void Zuruecknehmen(Spielbrett& brett, int spalte, int zeile) {
-  brett.Spielfeld[spalte][zeile] = Leer;
+  brett.Spielfeld[spalte][zeile] = Farbe::Leer;
   brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
 }
 
 // Whether the side to move, playing `spalte` now, wins by force with its
 // `zuege`-th move at the latest, whatever the other side answers.
 bool GewinntMit(Spielbrett& brett, int spalte, int zuege) {
-  const std::uint8_t ich = brett.SpielerAmZug;
+  const Farbe ich = brett.SpielerAmZug;
   const int zeile = brett.Einwerfen(spalte);
-  bool gewonnen = brett.Spielausgang() == ich;
-  if (!gewonnen && zuege > 1 && brett.Spielausgang() == SpielLaeuft) {
+  bool gewonnen = brett.Spielausgang() == SiegVon(ich);
+  if (!gewonnen && zuege > 1 && brett.Spielausgang() == Ausgang::SpielLaeuft) {
     gewonnen = true;
     for (int antwort = 0; antwort < Spaltenzahl && gewonnen; ++antwort) {
       if (brett.SpalteVoll(antwort)) continue;
       const int antwortZeile = brett.Einwerfen(antwort);
       bool irgendeiner = false;
-      if (brett.Spielausgang() == SpielLaeuft) {
+      if (brett.Spielausgang() == Ausgang::SpielLaeuft) {
         for (int weiter = 0; weiter < Spaltenzahl && !irgendeiner; ++weiter) {
           irgendeiner = !brett.SpalteVoll(weiter) && GewinntMit(brett, weiter, zuege - 1);
         }
@@ -90,7 +90,7 @@ TEST(BeispieleTest, EveryGameIsStillRunningAfterEachOfItsMoves) {
   for (const Beispiel& beispiel : Beispiele) {
     const std::string zuege = beispiel.zuege;
     for (std::size_t n = 1; n <= zuege.size(); ++n) {
-      EXPECT_EQ(BrettNachZuegen(zuege.substr(0, n).c_str()).Spielausgang(), SpielLaeuft)
+      EXPECT_EQ(BrettNachZuegen(zuege.substr(0, n).c_str()).Spielausgang(), Ausgang::SpielLaeuft)
           << beispiel.datei << " after " << n << " moves";
     }
   }
@@ -100,13 +100,13 @@ TEST(BeispieleTest, EveryGameIsStillRunningAfterEachOfItsMoves) {
 TEST(BeispieleTest, ThePuzzlesAreWhatTheirNamesSay) {
   const Spielbrett rot = BrettNachZuegen(Beispiele[1].zuege);
   ASSERT_STREQ(Beispiele[1].datei, "Rot gewinnt in drei Zuegen.txt");
-  EXPECT_EQ(rot.SpielerAmZug, Rot);
+  EXPECT_EQ(rot.SpielerAmZug, Farbe::Rot);
   EXPECT_EQ(SiegbringendeSpalten(rot, 3), std::vector<int>{5});
   EXPECT_EQ(SiegbringendeSpalten(rot, 2), std::vector<int>{});
 
   Spielbrett gelb = BrettNachZuegen(Beispiele[2].zuege);
   ASSERT_STREQ(Beispiele[2].datei, "Gelb muss blocken.txt");
-  EXPECT_EQ(gelb.SpielerAmZug, Gelb);
+  EXPECT_EQ(gelb.SpielerAmZug, Farbe::Gelb);
   EXPECT_EQ(SiegbringendeSpalten(gelb, 1), std::vector<int>{});
   // Red's single threat: every yellow move but column 4 lets red win at once.
   std::vector<int> rettend;

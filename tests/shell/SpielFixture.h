@@ -22,7 +22,7 @@ class SpielFixture : public ::testing::Test {
     fake.calls.clear();
   }
 
-  void Stellung(const char* zeilen, std::uint8_t amZug = Rot) {
+  void Stellung(const char* zeilen, Farbe amZug = Farbe::Rot) {
     const Spielbrett brett = BrettAus(zeilen, amZug);
     std::memcpy(spiel.Brett().Spielfeld, brett.Spielfeld, sizeof(Feld));
     spiel.Brett().SpielerAmZug = amZug;

@@ -11,7 +11,7 @@ namespace qw::test {
 
 // Rows from the top (row 5) down to row 0, separated by '/', each row column 0
 // first, as players read the board: "0000000/0000000/0000000/0000000/0000000/0001000".
-inline Spielbrett BrettAus(std::string_view zeilen, std::uint8_t amZug = Rot) {
+inline Spielbrett BrettAus(std::string_view zeilen, Farbe amZug = Farbe::Rot) {
   Spielbrett brett;
   brett.SpielerAmZug = amZug;
   if (zeilen.size() != 6 * 8 - 1) throw std::invalid_argument("six rows of seven cells expected");
@@ -19,7 +19,7 @@ inline Spielbrett BrettAus(std::string_view zeilen, std::uint8_t amZug = Rot) {
     const int zeile = Oberste - i;
     for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
       const char zeichen = zeilen[i * 8 + spalte];
-      brett.Spielfeld[spalte][zeile] = static_cast<std::uint8_t>(zeichen - '0');
+      brett.Spielfeld[spalte][zeile] = static_cast<Farbe>(zeichen - '0');
     }
   }
   return brett;
