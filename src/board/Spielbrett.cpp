@@ -19,7 +19,7 @@ std::uint8_t Spielbrett::AnzahlFreieFelder() const {
   for (const auto& spalte : Spielfeld) {
     for (int zeile = 0; zeile < Zeilenzahl && spalte[zeile] != Farbe::Leer; ++zeile) ++steine;
   }
-  return static_cast<std::uint8_t>(Spaltenzahl * Zeilenzahl - steine);
+  return static_cast<std::uint8_t>(Felderzahl - steine);
 }
 
 void Spielbrett::SpielfeldSichern(std::uint8_t wiederherstellen) {

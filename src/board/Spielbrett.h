@@ -22,6 +22,7 @@ namespace qw {
 inline constexpr int Spaltenzahl = 7;
 inline constexpr int Zeilenzahl = 6;
 inline constexpr int Oberste = Zeilenzahl - 1;
+inline constexpr int Felderzahl = Spaltenzahl * Zeilenzahl;
 static_assert(Spaltenzahl == 7 && Zeilenzahl == 6, "the opponent's rules are written for a 7 x 6 board");
 
 // What a cell holds, and whose turn it is. The numbers are those of the

@@ -38,7 +38,7 @@ int Gegner::BesteSpalte() {
   // exclusions can still steer the proposer here.
   if (frei == 2) return Vorschlagen(0);
   // At most two pieces: the middle column, without a random draw.
-  if (frei >= 40) return 3;
+  if (frei >= Felderzahl - 2) return Spaltenzahl / 2;
   // Everything else is decided by testing candidates.
   return Kandidatentest(frei);
 }
@@ -105,7 +105,7 @@ Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
 
   // The budget never lets the line run past the last empty cell. Each round
   // plays two pieces, so an odd budget ends on a proposal of S.
-  const int suchtiefe = std::min(10, frei - 2);
+  const int suchtiefe = std::min(MaxSuchtiefe, frei - 2);
   for (int restzuege = suchtiefe; restzuege >= 1; restzuege -= 2) {
     brett_.SpielerWechseln();
     const std::uint8_t folgezug = Vorschlagen(zug++);

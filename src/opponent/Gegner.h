@@ -14,12 +14,26 @@ namespace qw {
 class Gegner;
 
 // Special values the opponent's tables use.
-inline constexpr int KeineSpalte = 7;                   // a column variable that names no column
+inline constexpr int KeineSpalte = Spaltenzahl;         // a column variable that names no column
 inline constexpr std::uint8_t KeineDoppeldrohung = 99;  // DoppeldrohungAbstand: none found
-inline constexpr std::int32_t WertGesperrt = -4545;     // Spaltenwert of an excluded column
-inline constexpr std::int32_t WertVoll = -9999;         // Spaltenwert of a full column
-inline constexpr std::int32_t WertSiegDarueber = -999;  // the other colour would win on top
 inline constexpr int MaxDrohungen = 100;                // entries per colour in a threat list
+inline constexpr int MaxSuchtiefe = 10;                 // plies of a candidate's line after the first two
+
+// A threat has at most Oberste empty cells below it, so "none" is farther
+// than any double threat, and "sooner" compares plainly.
+static_assert(KeineDoppeldrohung > Oberste);
+
+// Spaltenwert's special values, from the best to the worst. The sort of the
+// columns relies on this order: a column that would hand the other colour a
+// win right on top comes after every scored column (scores are never
+// negative), an excluded column after that, a full one last, and the sort
+// starts from a key below them all.
+inline constexpr std::int32_t WertSiegDarueber = -999;  // the other colour would win on top
+inline constexpr std::int32_t WertGesperrt = -4545;     // an excluded column
+inline constexpr std::int32_t WertVoll = -9999;         // a full column
+inline constexpr std::int32_t UnterAllenWerten = -10000;
+static_assert(0 > WertSiegDarueber && WertSiegDarueber > WertGesperrt && WertGesperrt > WertVoll &&
+              WertVoll > UnterAllenWerten);
 inline constexpr int Summe = Nummer(Farbe::Leer);       // Spaltenwert's place for both colours' sum
 
 // Which rule of SpalteVorschlagen chose its column. Not part of the rules
@@ -34,7 +48,8 @@ enum class Regel : std::uint8_t {
   Ausweich,                   // no rule applied
 };
 
-// How a candidate of BesteSpalte's test ended.
+// How a candidate of BesteSpalte's test ended. Every acceptance comes before
+// the first rejection: BesteSpalte tells them apart by that order.
 enum class Urteil : std::uint8_t {
   SofortsiegAmStart,              // accepted: one side can complete four at the root
   AngenommenEigeneDoppeldrohung,  // accepted: own double threat no later than the other side's

@@ -4,6 +4,14 @@
 
 namespace qw {
 
+// The rules in their order; the first that applies chooses:
+//   1. complete four for the side to move;
+//   2. block the other side's four;
+//   3. make the side's own double threat, unless the other side's comes sooner;
+//   4. take the column of the other side's double threat;
+//   5. otherwise the fallback, Ausweichspalte.
+// A win is worth more than anything, a four to block cannot wait, and a double
+// threat decides the game only if it comes first: hence this order.
 int Gegner::SpalteVorschlagen() {
   auto& feld = brett_.Spielfeld;
   const Farbe s = brett_.SpielerAmZug;
@@ -46,11 +54,12 @@ int Gegner::SpalteVorschlagen() {
   DoppeldrohungAbstand[Farbe::Rot] = KeineDoppeldrohung;
   DoppeldrohungAbstand[Farbe::Gelb] = KeineDoppeldrohung;
 
-  // Win, or else block the other side's four.
+  // 1. Complete four.
   if (Sofortsieg[s] == 1) {
     LetzteRegel = Regel::EigenerSofortsieg;
     return Gewinnspalte[s];
   }
+  // 2. Block the other side's four.
   if (Sofortsieg[o] == 1) {
     LetzteRegel = Regel::GegnerSofortsiegBlocken;
     return Gewinnspalte[o];
@@ -69,9 +78,8 @@ int Gegner::SpalteVorschlagen() {
     }
   }
 
-  // Own double threat if it comes no later than the other side's; an own one
-  // that comes later is not answered by blocking. Without an own one, take
-  // the column where the other side would make its double threat.
+  // 3. Own double threat if it comes no later than the other side's; an own
+  //    one that comes later goes to the fallback, not to blocking.
   int spalte;
   if (DoppeldrohungAbstand[s] < KeineDoppeldrohung) {
     if (DoppeldrohungAbstand[s] <= DoppeldrohungAbstand[o]) {
@@ -80,10 +88,13 @@ int Gegner::SpalteVorschlagen() {
     }
     LetzteRegel = Regel::AusweichNachDoppeldrohung;
     spalte = Ausweichspalte();
-  } else if (DoppeldrohungAbstand[o] < 9) {
+  } else if (DoppeldrohungAbstand[o] < KeineDoppeldrohung) {
+    // 4. Without an own one, the column where the other side would make its
+    //    double threat.
     LetzteRegel = Regel::GegnerDoppeldrohungBlocken;
     return DoppeldrohungSpalte[o];
   } else {
+    // 5. No rule applies.
     LetzteRegel = Regel::Ausweich;
     spalte = Ausweichspalte();
   }

@@ -110,11 +110,11 @@ void Gegner::SpaltenBewerten() {
   // goes in front of earlier columns with the same key, so among equals the
   // higher column number comes first.
   std::int32_t sortierwert[Spaltenzahl];
-  std::fill(std::begin(sortierwert), std::end(sortierwert), -10000);
+  std::fill(std::begin(sortierwert), std::end(sortierwert), UnterAllenWerten);
   for (int c = 0; c < Spaltenzahl; ++c) {
     const std::int32_t v = std::max(Spaltenwert[c][Nummer(Farbe::Rot)], Spaltenwert[c][Nummer(Farbe::Gelb)]);
     int k = 0;
-    while (v < sortierwert[k]) ++k;  // ends by index c: unfilled keys are -10000
+    while (v < sortierwert[k]) ++k;  // ends by index c: unfilled keys are below every value
     for (int j = Spaltenzahl - 1; j > k; --j) {
       sortierwert[j] = sortierwert[j - 1];
       Spaltenfolge[j] = Spaltenfolge[j - 1];

@@ -246,10 +246,10 @@ int Erklaerung(Aufruf& aufruf) {
             << "They keep a column out of the scoring only while that side is to move; the\n"
                "fallback avoids them for either side.\n";
       }
-    } else if (frei >= 40) {
+    } else if (frei >= Felderzahl - 2) {
       aus << "At most two pieces on the board: the middle column, without looking further.\n";
     } else {
-      const int tiefe = std::min(10, frei - 2) + 2;
+      const int tiefe = std::min(MaxSuchtiefe, frei - 2) + 2;
       aus << "Each candidate is tried by playing one line of up to " << tiefe
           << " plies in which\n"
              "both sides follow the proposer's rules. A candidate is rejected if the other\n"
@@ -257,7 +257,7 @@ int Erklaerung(Aufruf& aufruf) {
              "line reaches the last empty cell without a win (a draw move).\n";
     }
 
-    Erklaerer erklaerer(aus, frei >= 3 && frei <= 39);
+    Erklaerer erklaerer(aus, frei >= 3 && frei < Felderzahl - 2);
     gegner.BeobachterSetzen(&erklaerer);
     const int spalte = gegner.BesteSpalte();
     gegner.BeobachterSetzen(nullptr);
