@@ -2,8 +2,8 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "board/Fenster.h"
 #include "opponent/Gegner.h"
-#include "opponent/Linien.h"
 
 namespace qw {
 

@@ -1,5 +1,5 @@
+#include "board/Fenster.h"
 #include "opponent/Gegner.h"
-#include "opponent/Linien.h"
 #include "opponent/Probestellung.h"
 
 namespace qw {
