@@ -24,10 +24,7 @@ std::vector<Spielbrett> Benchstellungen(int anzahl) {
       } else {
         spalte = gegner.BesteSpalte();
       }
-      int zeile = 0;
-      while (brett.Spielfeld[spalte][zeile] != Farbe::Leer) ++zeile;
-      brett.Spielfeld[spalte][zeile] = brett.SpielerAmZug;
-      brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
+      brett.Einwerfen(spalte);
     }
     brett.SpielfeldLeeren();
   }

@@ -11,14 +11,14 @@ Ausgang Spielbrett::Spielausgang() const {
   // 1. Horizontal, column by column, bottom row first.
   for (int c = 0; c <= LetzteStartspalte; ++c) {
     for (int r = 0; r < Zeilenzahl; ++r) {
-      if (auto farbe = Linie(Spielfeld, {c, r, 1, 0}); farbe != Farbe::Leer) return SiegVon(farbe);
+      if (auto farbe = Linie(spielfeld_, {c, r, 1, 0}); farbe != Farbe::Leer) return SiegVon(farbe);
     }
   }
   // 2. Vertical; a column whose top cell is taken counts as full.
   int volleSpalten = 0;
   for (int c = 0; c < Spaltenzahl; ++c) {
     for (int r = 0; r <= LetzteStartzeile; ++r) {
-      if (auto farbe = Linie(Spielfeld, {c, r, 0, 1}); farbe != Farbe::Leer) return SiegVon(farbe);
+      if (auto farbe = Linie(spielfeld_, {c, r, 0, 1}); farbe != Farbe::Leer) return SiegVon(farbe);
     }
     if (SpalteVoll(c)) ++volleSpalten;
   }
@@ -26,8 +26,8 @@ Ausgang Spielbrett::Spielausgang() const {
   //    which begins at its top-left cell.
   for (int c = 0; c <= LetzteStartspalte; ++c) {
     for (int r = 0; r <= LetzteStartzeile; ++r) {
-      if (auto farbe = Linie(Spielfeld, {c, r, 1, 1}); farbe != Farbe::Leer) return SiegVon(farbe);
-      if (auto farbe = Linie(Spielfeld, {c, r + Linienlaenge - 1, 1, -1}); farbe != Farbe::Leer) {
+      if (auto farbe = Linie(spielfeld_, {c, r, 1, 1}); farbe != Farbe::Leer) return SiegVon(farbe);
+      if (auto farbe = Linie(spielfeld_, {c, r + Linienlaenge - 1, 1, -1}); farbe != Farbe::Leer) {
         return SiegVon(farbe);
       }
     }

@@ -53,20 +53,31 @@ struct JeFarbe {
 };
 
 using Feld = Farbe[Spaltenzahl][Zeilenzahl];
+// One byte a cell, 42 in all: the position files and the opponent count on it.
+static_assert(sizeof(Feld) == Felderzahl);
+
+// The other colour: Rot for Gelb and Gelb for everything else.
+constexpr Farbe AndereFarbe(Farbe farbe) {
+  return farbe == Farbe::Rot ? Farbe::Gelb : Farbe::Rot;
+}
 
 // Landing row of every column, -1 for a full one.
 using Landezeilen = std::array<std::int32_t, Spaltenzahl>;
 
 // The board, the side to move and the opponent's scratch copy of both: one
 // record that lives for the whole run. The opponent plays its trial moves on
-// this very board and puts everything back before it answers.
-struct Spielbrett {
-  Feld Spielfeld = {};
-  Farbe SpielerAmZug = Farbe::Rot;
+// this very board and puts everything back before it answers. Its cells
+// change only through the moves and means below.
+class Spielbrett {
+ public:
+  const Feld& Spielfeld() const { return spielfeld_; }
+  Farbe SpielerAmZug() const { return spielerAmZug_; }
   // The side not to move while the opponent searches; Leer until its first search.
-  Farbe Gegenspieler = Farbe::Leer;
-  // The single backup slot of SpielfeldSichern.
-  Feld SpielfeldKopie = {};
+  Farbe Gegenspieler() const { return gegenspieler_; }
+
+  // Every cell and the side to move at once, as loading a position does.
+  // Gegenspieler and the backup stay as they are.
+  void Aufstellen(const Feld& feld, Farbe amZug);
 
   // Empties all 42 cells; the side to move stays, so a new game begins with
   // whoever is to move now.
@@ -92,24 +103,35 @@ struct Spielbrett {
   // column must not be full.
   int Einwerfen(int spalte);
 
+  bool SpalteVoll(int spalte) const { return spielfeld_[spalte][Oberste] != Farbe::Leer; }
+
+  // --- The opponent's trial moves (Probezuege.cpp) ---
+
   // 0 saves Spielfeld into SpielfeldKopie; any other value puts it back.
-  // The side to move is the caller's to restore.
+  // The side to move is the caller's to restore, with SpielerAmZugSetzen.
   void SpielfeldSichern(std::uint8_t wiederherstellen);
+  void SpielerAmZugSetzen(Farbe amZug) { spielerAmZug_ = amZug; }
 
   // Puts a piece of SpielerAmZug into the lowest empty cell of the column,
   // without switching sides. A full column is a broken caller: Laufzeitfehler.
   void Spalteprobeweisefuellen(std::uint8_t spalte);
 
+  // Gegenspieler becomes the colour not to move, whatever it was before.
+  void GegenspielerBestimmen() { gegenspieler_ = AndereFarbe(spielerAmZug_); }
   // Exchanges SpielerAmZug and Gegenspieler.
   void SpielerWechseln();
 
-  bool SpalteVoll(int spalte) const { return Spielfeld[spalte][Oberste] != Farbe::Leer; }
-};
+  // One cell for a trial piece (or the scoring's placeholder) that the
+  // opponent sets for a while and puts back before it answers.
+  Farbe& Probezelle(int spalte, int zeile) { return spielfeld_[spalte][zeile]; }
 
-// The other colour: Rot for Gelb and Gelb for everything else.
-constexpr Farbe AndereFarbe(Farbe farbe) {
-  return farbe == Farbe::Rot ? Farbe::Gelb : Farbe::Rot;
-}
+ private:
+  Feld spielfeld_ = {};
+  Farbe spielerAmZug_ = Farbe::Rot;
+  Farbe gegenspieler_ = Farbe::Leer;
+  // The single backup slot of SpielfeldSichern: SpielfeldKopie.
+  Feld spielfeldKopie_ = {};
+};
 
 // A piece with an empty cell right below it. Play never makes one; a position
 // edited by hand can, and the opponent and the falling piece go wrong on it.

@@ -60,7 +60,7 @@ int Gegner::Kandidatentest(std::uint8_t frei) {
     gesperrt += Spaltensperre[c];
   }
   // Every line is taken back at once, to the position saved here.
-  Ausgangsspieler = brett_.SpielerAmZug;
+  Ausgangsspieler = brett_.SpielerAmZug();
   brett_.SpielfeldSichern(0);
   std::uint8_t remisspalte = KeineSpalte;  // survives from pass to pass; the last one wins
 

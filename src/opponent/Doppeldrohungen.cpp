@@ -14,12 +14,12 @@ namespace qw {
 // Only when both exist does the judge's scan order have to decide.
 bool Gegner::Meldet(Farbe farbe, std::uint8_t spalte, int t) const {
   if (!ohneLinie_) return brett_.Spielausgang() == SiegVon(farbe);
-  if (!VierDurch(brett_.Spielfeld, spalte, t)) return false;
-  return !VierDurch(brett_.Spielfeld, spalte, t - 1) || brett_.Spielausgang() == SiegVon(farbe);
+  if (!VierDurch(brett_.Spielfeld(), spalte, t)) return false;
+  return !VierDurch(brett_.Spielfeld(), spalte, t - 1) || brett_.Spielausgang() == SiegVon(farbe);
 }
 
 JeFarbe<std::uint8_t> Gegner::SiegDarueber(std::uint8_t spalte, Farbe wert) {
-  auto& feld = brett_.Spielfeld;
+  const Feld& feld = brett_.Spielfeld();
   JeFarbe<std::uint8_t> flaggen{};
 
   // The first empty cell from row 1 up; row 0 holds what the caller has
@@ -28,13 +28,13 @@ JeFarbe<std::uint8_t> Gegner::SiegDarueber(std::uint8_t spalte, Farbe wert) {
   while (t <= Oberste && feld[spalte][t] != Farbe::Leer) ++t;
   // Nothing above a top piece in row 5.
   if (t > Oberste) {
-    feld[spalte][Oberste] = wert;
+    brett_.Probezelle(spalte, Oberste) = wert;
     return flaggen;
   }
   // Each colour on top of a piece of the other colour, so a line that
   // would need the pivot's piece for the tested colour does not count.
-  Farbe& pivot = feld[spalte][t - 1];
-  Farbe& darueber = feld[spalte][t];
+  Farbe& pivot = brett_.Probezelle(spalte, t - 1);
+  Farbe& darueber = brett_.Probezelle(spalte, t);
   pivot = Farbe::Rot;
   darueber = Farbe::Gelb;
   if (Meldet(Farbe::Gelb, spalte, t)) flaggen[Farbe::Gelb] = 1;

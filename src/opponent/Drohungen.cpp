@@ -60,7 +60,7 @@ int Drohzelle(const Feld& feld, const Fenster& f, Farbe p) {
 
 std::uint8_t Gegner::LeereZellenDarunter(std::uint8_t spalte, std::int32_t zeile) const {
   std::int32_t k = zeile - 1;
-  while (k >= 0 && brett_.Spielfeld[spalte][k] == Farbe::Leer) --k;
+  while (k >= 0 && brett_.Spielfeld()[spalte][k] == Farbe::Leer) --k;
   return static_cast<std::uint8_t>(zeile - k - 1);
 }
 
@@ -70,7 +70,7 @@ void Gegner::DrohungenSammeln(Farbe p) {
   assert(p == Farbe::Rot || p == Farbe::Gelb);
   LetzteDrohung[p] = -1;
   for (const Fenster& f : AlleFenster.fenster) {
-    const int k = Drohzelle(brett_.Spielfeld, f, p);
+    const int k = Drohzelle(brett_.Spielfeld(), f, p);
     // A vertical window is only looked at with its top cell empty.
     if (k < 0 || (f.Senkrecht() && k != Linienlaenge - 1)) continue;
     const std::int32_t n = ++LetzteDrohung[p];

@@ -174,7 +174,7 @@ class Gegner {
   // Eligible for scoring and evaluation: not full, and not excluded while the
   // side BesteSpalte chooses for is to move (exclusions bind that side only).
   bool Spielbar(int spalte) const {
-    return Landezeile[spalte] != -1 && (brett_.SpielerAmZug != Ausgangsspieler || Spaltensperre[spalte] == 0);
+    return Landezeile[spalte] != -1 && (brett_.SpielerAmZug() != Ausgangsspieler || Spaltensperre[spalte] == 0);
   }
   bool Meldet(Farbe farbe, std::uint8_t spalte, int t) const;  // for SiegDarueber
   // BesteSpalte's parts (BesteSpalte.cpp).

@@ -37,7 +37,7 @@ class Probelinie {
   Probelinie(Spielbrett& brett, Farbe ausgangsspieler)
       : brett_(brett), ausgangsspieler_(ausgangsspieler) {}
   ~Probelinie() {
-    brett_.SpielerAmZug = ausgangsspieler_;
+    brett_.SpielerAmZugSetzen(ausgangsspieler_);
     brett_.SpielfeldSichern(1);
   }
   Probelinie(const Probelinie&) = delete;

@@ -13,8 +13,8 @@ namespace qw {
 // A win is worth more than anything, a four to block cannot wait, and a double
 // threat decides the game only if it comes first: hence this order.
 int Gegner::SpalteVorschlagen() {
-  auto& feld = brett_.Spielfeld;
-  const Farbe s = brett_.SpielerAmZug;
+  const Feld& feld = brett_.Spielfeld();
+  const Farbe s = brett_.SpielerAmZug();
 
   // Only a loaded position can already hold four in a row; on every other
   // board the trials below may look for lines through their own cells only.
@@ -22,8 +22,8 @@ int Gegner::SpalteVorschlagen() {
   const WertImBereich<bool> schnell(ohneLinie_, ausgang == Ausgang::SpielLaeuft || ausgang == Ausgang::Remis);
 
   // The other side, whatever it was before.
-  brett_.Gegenspieler = AndereFarbe(s);
-  const Farbe o = brett_.Gegenspieler;
+  brett_.GegenspielerBestimmen();
+  const Farbe o = brett_.Gegenspieler();
 
   // Landing rows first: scoring and every trial below need them.
   Landezeile = brett_.Einwurfzeilen();
@@ -38,7 +38,7 @@ int Gegner::SpalteVorschlagen() {
     Probespalte = static_cast<std::uint8_t>(c);
     if (Landezeile[c] == -1) continue;
     for (const Farbe p : {Farbe::Rot, Farbe::Gelb}) {
-      const Probestein stein(feld[c][Landezeile[c]], p);
+      const Probestein stein(brett_.Probezelle(c, Landezeile[c]), p);
       // Without an earlier line, the judge reports p exactly when the new
       // piece completes four.
       const bool gewinnt = ohneLinie_ ? VierDurch(feld, c, Landezeile[c]) : brett_.Spielausgang() == SiegVon(p);
@@ -72,7 +72,7 @@ int Gegner::SpalteVorschlagen() {
     Probespalte = static_cast<std::uint8_t>(c);
     if (!Spielbar(c)) continue;
     for (const Farbe p : {Farbe::Rot, Farbe::Gelb}) {
-      const Probestein stein(feld[c][Landezeile[c]], p);
+      const Probestein stein(brett_.Probezelle(c, Landezeile[c]), p);
       DrohungenSammeln(p);
       DoppeldrohungSuchen(p);
     }
@@ -102,7 +102,7 @@ int Gegner::SpalteVorschlagen() {
 }
 
 int Gegner::Ausweichspalte() {
-  const auto& feld = brett_.Spielfeld;
+  const auto& feld = brett_.Spielfeld();
   auto offen = [&](int c) { return feld[c][Oberste] == Farbe::Leer; };
 
   // 1. One of the two best columns at random. The number is drawn on every

@@ -74,7 +74,7 @@ std::int32_t Punkte(const Feld& feld, int c, int r, Farbe p) {
 }  // namespace
 
 void Gegner::SpaltenBewerten() {
-  auto& feld = brett_.Spielfeld;
+  const Feld& feld = brett_.Spielfeld();
 
   // The natural order, which the insertion below rearranges.
   for (int c = 0; c < Spaltenzahl; ++c) Spaltenfolge[c] = c;
@@ -93,7 +93,7 @@ void Gegner::SpaltenBewerten() {
       // is worth nothing to the colour that would drop there.
       JeFarbe<std::uint8_t> darueber;
       {
-        const Probestein platzhalter(feld[c][r], Platzhalter);
+        const Probestein platzhalter(brett_.Probezelle(c, r), Platzhalter);
         darueber = SiegDarueber(static_cast<std::uint8_t>(c), Farbe::Leer);
       }
       if (darueber[Farbe::Gelb] == 1) rot = WertSiegDarueber;

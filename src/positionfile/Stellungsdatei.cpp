@@ -1,7 +1,6 @@
 #include "positionfile/Stellungsdatei.h"
 
 #include <cassert>
-#include <cstring>
 #include <istream>
 #include <utility>
 
@@ -102,8 +101,7 @@ Leseergebnis Abgelehnt(Lesefehler fehler) {
 }  // namespace
 
 void StellungUebernehmen(Spielbrett& brett, const Stellung& stellung) {
-  std::memcpy(brett.Spielfeld, stellung.Spielfeld, sizeof(Feld));
-  brett.SpielerAmZug = stellung.SpielerAmZug;
+  brett.Aufstellen(stellung.Spielfeld, stellung.SpielerAmZug);
 }
 
 std::string StellungSchreiben(const Feld& spielfeld, Farbe spielerAmZug) {

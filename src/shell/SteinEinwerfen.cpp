@@ -17,7 +17,7 @@ void Spiel::SteinEinwerfen(int spalte) {
     platform_.Clear();
     SchalterZeichnen();
     platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(spalte), bildschirm::SteinY(zeile),
-                        Nummer(brett_.SpielerAmZug) - 1);
+                        Nummer(brett_.SpielerAmZug()) - 1);
     // The board picture covers the falling piece but for the holes.
     SpielfeldZeichnen();
     // Each step is timed from just before the previous present, so the time

@@ -24,7 +24,7 @@ TEST(VierDurchTest, FindsALineThroughTheCellAndNoOther) {
   };
   for (const auto& fall : faelle) {
     const Spielbrett brett = test::BrettAus(fall.brett);
-    EXPECT_EQ(VierDurch(brett.Spielfeld, fall.spalte, fall.zeile), fall.vier)
+    EXPECT_EQ(VierDurch(brett.Spielfeld(), fall.spalte, fall.zeile), fall.vier)
         << fall.brett << " at " << fall.spalte << "," << fall.zeile;
   }
 }

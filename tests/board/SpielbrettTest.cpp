@@ -54,13 +54,13 @@ class EinwerfenTest : public ::testing::TestWithParam<EinwerfenFall> {};
 TEST_P(EinwerfenTest, RestsAboveTheTopmostPieceAndHandsTheMoveOver) {
   const EinwerfenFall& fall = GetParam();
   Spielbrett brett = test::BrettAus(fall.brett, fall.amZug);
-  Spielbrett erwartet = brett;
-  erwartet.Spielfeld[fall.spalte][fall.zeile] = fall.amZug;
-  erwartet.SpielerAmZug = AndereFarbe(fall.amZug);
+  Feld erwartet;
+  std::memcpy(erwartet, brett.Spielfeld(), sizeof(Feld));
+  erwartet[fall.spalte][fall.zeile] = fall.amZug;
 
   EXPECT_EQ(brett.Einwerfen(fall.spalte), fall.zeile);
-  EXPECT_EQ(0, std::memcmp(brett.Spielfeld, erwartet.Spielfeld, sizeof(Feld)));
-  EXPECT_EQ(brett.SpielerAmZug, erwartet.SpielerAmZug);
+  EXPECT_EQ(0, std::memcmp(brett.Spielfeld(), erwartet, sizeof(Feld)));
+  EXPECT_EQ(brett.SpielerAmZug(), AndereFarbe(fall.amZug));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,23 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SpielfeldLeerenTest, EmptiesEveryCellAndKeepsTheSideToMove) {
   Spielbrett brett = test::BrettAus("1212121/1212121/2121212/1212121/2121212/1212121", Farbe::Gelb);
-  brett.Gegenspieler = Farbe::Rot;
+  brett.GegenspielerBestimmen();
   brett.SpielfeldLeeren();
   EXPECT_EQ(brett.AnzahlFreieFelder(), 42);
-  for (const auto& spalte : brett.Spielfeld) {
+  for (const auto& spalte : brett.Spielfeld()) {
     for (auto zelle : spalte) EXPECT_EQ(zelle, Farbe::Leer);
   }
-  EXPECT_EQ(brett.SpielerAmZug, Farbe::Gelb);
-  EXPECT_EQ(brett.Gegenspieler, Farbe::Rot);
+  EXPECT_EQ(brett.SpielerAmZug(), Farbe::Gelb);
+  EXPECT_EQ(brett.Gegenspieler(), Farbe::Rot);
 }
 
 TEST(SpielbrettTest, CellLayoutIsColumnMajorWithRowInner) {
   // The opponent and the position files rely on [spalte][zeile], row 0 at the bottom.
   Spielbrett brett = test::BrettAus("0000002/0000000/0000000/0000000/0000000/1000000");
-  const auto* bytes = &brett.Spielfeld[0][0];
+  const auto* bytes = &brett.Spielfeld()[0][0];
   EXPECT_EQ(bytes[0 * 6 + 0], Farbe::Rot);
   EXPECT_EQ(bytes[6 * 6 + 5], Farbe::Gelb);
-  EXPECT_EQ(sizeof(brett.Spielfeld), 42u);
 }
 
 }  // namespace

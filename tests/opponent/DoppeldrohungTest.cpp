@@ -38,12 +38,12 @@ TEST_F(DoppeldrohungTest, SiegDarueberWritesTheValueIntoTheTopPiece) {
   const auto platzhalter = static_cast<Farbe>(77);
   Stellen("2000000/1000000/2000000/1000000/2000000/1000000", Farbe::Rot);
   EXPECT_EQ(gegner.SiegDarueber(0, platzhalter), (Flaggen{0, 0, 0}));
-  EXPECT_EQ(brett.Spielfeld[0][5], platzhalter);
+  EXPECT_EQ(brett.Spielfeld()[0][5], platzhalter);
   // A single piece in row 0: tested with row 1 above, then row 0 holds the value.
   Stellen("0000000/0000000/0000000/0000000/0000000/0000100", Farbe::Rot);
   gegner.SiegDarueber(4, Farbe::Leer);
-  EXPECT_EQ(brett.Spielfeld[4][0], Farbe::Leer);
-  EXPECT_EQ(brett.Spielfeld[4][1], Farbe::Leer);
+  EXPECT_EQ(brett.Spielfeld()[4][0], Farbe::Leer);
+  EXPECT_EQ(brett.Spielfeld()[4][1], Farbe::Leer);
 }
 
 TEST_F(DoppeldrohungTest, WorkedCaseStackedPairInAnotherColumn) {

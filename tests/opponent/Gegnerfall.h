@@ -36,10 +36,10 @@ struct Urteilsprotokoll : Beobachter {
 inline bool GleicheStellung(const Spielbrett& a, const Spielbrett& b) {
   for (int c = 0; c < Spaltenzahl; ++c) {
     for (int r = 0; r < Zeilenzahl; ++r) {
-      if (a.Spielfeld[c][r] != b.Spielfeld[c][r]) return false;
+      if (a.Spielfeld()[c][r] != b.Spielfeld()[c][r]) return false;
     }
   }
-  return a.SpielerAmZug == b.SpielerAmZug;
+  return a.SpielerAmZug() == b.SpielerAmZug();
 }
 
 }  // namespace qw::test

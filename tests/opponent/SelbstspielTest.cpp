@@ -35,7 +35,7 @@ TEST(SelbstspielTest, EveryCallLeavesTheBoardAndExcludesExactlyWhatItRejected) {
           ASSERT_EQ(gegner.Spaltensperre[c], (brett.SpalteVoll(c) || urteile.verworfen[c]) ? 1 : 0)
               << "game " << spiel << ", call " << aufrufe << ", column " << c;
         }
-        ASSERT_EQ(gegner.Ausgangsspieler, brett.SpielerAmZug);
+        ASSERT_EQ(gegner.Ausgangsspieler, brett.SpielerAmZug());
       }
       brett.Einwerfen(spalte);
     }

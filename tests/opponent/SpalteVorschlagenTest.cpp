@@ -38,7 +38,7 @@ TEST_F(SpalteVorschlagenTest, RulesInTheirOrder) {
     const Spielbrett vorher = brett;
     EXPECT_EQ(gegner.SpalteVorschlagen(), fall.spalte) << fall.warum << ": " << fall.brett;
     EXPECT_EQ(gegner.LetzteRegel, fall.regel) << fall.warum;
-    EXPECT_EQ(brett.Gegenspieler, AndereFarbe(fall.amZug));
+    EXPECT_EQ(brett.Gegenspieler(), AndereFarbe(fall.amZug));
     EXPECT_TRUE(GleicheStellung(brett, vorher)) << fall.warum;
   }
 }

@@ -72,7 +72,7 @@ TEST_F(SpaltenBewertenTest, FullAndExcludedColumnsSortLast) {
   EXPECT_EQ(gegner.Spaltenfolge[6], 5);
 
   // With the other colour to move the exclusion does not bind: scored normally.
-  brett.SpielerAmZug = Farbe::Gelb;
+  brett.Aufstellen(brett.Spielfeld(), Farbe::Gelb);
   gegner.SpaltenBewerten();
   EXPECT_GT(gegner.Spaltenwert[2][1], 0);
   EXPECT_EQ(gegner.Spaltenwert[2][0], gegner.Spaltenwert[2][1] + gegner.Spaltenwert[2][2]);

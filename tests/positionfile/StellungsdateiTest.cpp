@@ -28,8 +28,8 @@ std::string Golden(const std::string& name) {
 
 Stellung StellungAus(const Spielbrett& brett) {
   Stellung stellung;
-  std::memcpy(stellung.Spielfeld, brett.Spielfeld, sizeof(Feld));
-  stellung.SpielerAmZug = brett.SpielerAmZug;
+  std::memcpy(stellung.Spielfeld, brett.Spielfeld(), sizeof(Feld));
+  stellung.SpielerAmZug = brett.SpielerAmZug();
   return stellung;
 }
 
@@ -54,9 +54,9 @@ const std::string L = "0000000";  // an empty board line
 
 TEST(StellungSchreibenTest, MatchesTheGoldenFilesByteForByteAndReadsThemBack) {
   const Spielbrett ersterZug = test::BrettNachZuegen("3");
-  EXPECT_EQ(StellungSchreiben(ersterZug.Spielfeld, ersterZug.SpielerAmZug), Golden("Erster Zug.txt"));
+  EXPECT_EQ(StellungSchreiben(ersterZug.Spielfeld(), ersterZug.SpielerAmZug()), Golden("Erster Zug.txt"));
   const Spielbrett leer;
-  EXPECT_EQ(StellungSchreiben(leer.Spielfeld, leer.SpielerAmZug), Golden("Leeres Brett.txt"));
+  EXPECT_EQ(StellungSchreiben(leer.Spielfeld(), leer.SpielerAmZug()), Golden("Leeres Brett.txt"));
 
   const Leseergebnis gelesen = Lies(Golden("Erster Zug.txt"));
   ASSERT_TRUE(gelesen) << gelesen.fehler.meldung;
@@ -69,16 +69,14 @@ TEST(StellungSchreibenTest, EveryRandomPlayedPositionIs170BytesAndReadsBackTheSa
     // A game played at random up to a random length; it may hold a line of
     // four or be full, which files must carry too.
     Spielbrett brett;
-    brett.SpielerAmZug = (runde % 2 == 0) ? Farbe::Rot : Farbe::Gelb;
+    brett.Aufstellen(brett.Spielfeld(), (runde % 2 == 0) ? Farbe::Rot : Farbe::Gelb);
     const int zuege = static_cast<int>(zufall() % 43);
     for (int zug = 0; zug < zuege; ++zug) {
-      const Landezeilen landung = brett.Einwurfzeilen();
       const int spalte = static_cast<int>(zufall() % Spaltenzahl);
-      if (landung[spalte] < 0) continue;
-      brett.Spielfeld[spalte][landung[spalte]] = brett.SpielerAmZug;
-      brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
+      if (brett.SpalteVoll(spalte)) continue;
+      brett.Einwerfen(spalte);
     }
-    const std::string text = StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug);
+    const std::string text = StellungSchreiben(brett.Spielfeld(), brett.SpielerAmZug());
     ASSERT_EQ(text.size(), Stellungsdateigroesse);
     const Leseergebnis gelesen = Lies(text);
     ASSERT_TRUE(gelesen) << gelesen.fehler.meldung << "\n" << text;

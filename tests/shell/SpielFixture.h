@@ -24,8 +24,7 @@ class SpielFixture : public ::testing::Test {
 
   void Stellung(const char* zeilen, Farbe amZug = Farbe::Rot) {
     const Spielbrett brett = BrettAus(zeilen, amZug);
-    std::memcpy(spiel.Brett().Spielfeld, brett.Spielfeld, sizeof(Feld));
-    spiel.Brett().SpielerAmZug = amZug;
+    spiel.Brett().Aufstellen(brett.Spielfeld(), amZug);
   }
 
   // One pass of the main loop with the pointer at (x, y) and `clicks` new

@@ -43,8 +43,8 @@ TEST_F(SteinEinwerfenTest, FallsRowByRowFortyMillisecondsApartIntoAnEmptyColumn)
   ASSERT_EQ(fake.Of(Kind::StartSound).size(), 1u);
   EXPECT_EQ(fake.Of(Kind::StartSound)[0].text, "media/Einwurfklang.ogg");
   EXPECT_LT(fake.Of(Kind::StartSound)[0].time, presents[0].time);
-  EXPECT_EQ(spiel.Brett().Spielfeld[2][0], Farbe::Rot);
-  EXPECT_EQ(spiel.Brett().SpielerAmZug, Farbe::Gelb);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[2][0], Farbe::Rot);
+  EXPECT_EQ(spiel.Brett().SpielerAmZug(), Farbe::Gelb);
 }
 
 // Every caller checks for a full column first; a caller that forgot would
@@ -56,22 +56,22 @@ TEST_F(SteinEinwerfenTest, RefusesAFullColumn) {
   EXPECT_THROW(spiel.SteinEinwerfen(0), Laufzeitfehler);
   EXPECT_TRUE(fake.Of(Kind::Present).empty());
   EXPECT_TRUE(fake.Of(Kind::StartSound).empty());
-  EXPECT_EQ(std::memcmp(spiel.Brett().Spielfeld, vorher.Spielfeld, sizeof(Feld)), 0);
+  EXPECT_EQ(std::memcmp(spiel.Brett().Spielfeld(), vorher.Spielfeld(), sizeof(Feld)), 0);
 }
 
 TEST_F(SteinEinwerfenTest, AColumnOfFiveShowsOneFrame) {
   Stellung("0000000/0000010/0000020/0000010/0000020/0000010", Farbe::Gelb);
   spiel.SteinEinwerfen(5);
   EXPECT_EQ(Fallzeilen(5), (std::vector<int>{5}));
-  EXPECT_EQ(spiel.Brett().Spielfeld[5][5], Farbe::Gelb);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[5][5], Farbe::Gelb);
 }
 
 TEST_F(SteinEinwerfenTest, RestsAboveTheTopmostPieceNotInAGap) {
   Stellung("0000000/0000000/0000000/0100000/0200000/0000000");
   spiel.SteinEinwerfen(1);
   EXPECT_EQ(Fallzeilen(1), (std::vector<int>{5, 4, 3}));
-  EXPECT_EQ(spiel.Brett().Spielfeld[1][3], Farbe::Rot);
-  EXPECT_EQ(spiel.Brett().Spielfeld[1][0], Farbe::Leer);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[1][3], Farbe::Rot);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[1][0], Farbe::Leer);
 }
 
 struct Ende {
@@ -133,7 +133,7 @@ TEST_P(SpielendeTest, ShowsTheResultWaitsForAKeyAndStartsAnew) {
   }
 
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
-  EXPECT_EQ(spiel.Brett().SpielerAmZug, ende.beginntNeu);
+  EXPECT_EQ(spiel.Brett().SpielerAmZug(), ende.beginntNeu);
   EXPECT_EQ(fake.drawColor, White);
 }
 
@@ -177,7 +177,7 @@ TEST_F(SteinEinwerfenTest, ACloseRequestDuringTheWaitEndsTheLoopWithoutDrawingTh
   fake2.mouseY = 200;
   fake2.onWaitKey = [&] { ++anfragen; };
   const Spielbrett vorher = test::BrettAus("0000000/0000000/0000000/0000000/2220000/1110000");
-  std::memcpy(zweites.Brett().Spielfeld, vorher.Spielfeld, sizeof(Feld));
+  zweites.Brett().Aufstellen(vorher.Spielfeld(), zweites.Brett().SpielerAmZug());
   fake2.pendingClicks = 1;
   EXPECT_EQ(zweites.Starten(), 0);
   EXPECT_EQ(anfragen, 1);

@@ -73,7 +73,7 @@ class Erklaerer : public Beobachter {
 };
 
 void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
-  const Farbe s = gegner.Brett().SpielerAmZug;
+  const Farbe s = gegner.Brett().SpielerAmZug();
   const Farbe o = AndereFarbe(s);
 
   aus_ << "  Column scores (how many open lines of four run through the landing cell;\n"
@@ -141,7 +141,7 @@ void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
 }
 
 void Erklaerer::Vorschlag(const Gegner& gegner, int zug, int spalte) {
-  const Farbe amZug = gegner.Brett().SpielerAmZug;
+  const Farbe amZug = gegner.Brett().SpielerAmZug();
   if (zug == 0) {
     seite_ = amZug;
     if (!kandidatentest_) {
@@ -221,13 +221,13 @@ int Erklaerung(Aufruf& aufruf) {
     std::ostream& aus = aufruf.aus;
     Spielbrett& brett = aufruf.sitzung.brett;
     Gegner& gegner = aufruf.sitzung.gegner;
-    const Farbe s = brett.SpielerAmZug;
+    const Farbe s = brett.SpielerAmZug();
     const int frei = brett.AnzahlFreieFelder();
 
     if (!erste) aus << "\n" << std::string(72, '=') << "\n\n";
     erste = false;
     aus << "Line " << nummer << ": " << ZeileSchreiben(stellung.Spielfeld, s) << "\n\n"
-        << Brettbild(brett.Spielfeld) << '\n'
+        << Brettbild(brett.Spielfeld()) << '\n'
         << Farbname(s) << " to move, " << frei << " empty cell" << (frei == 1 ? "" : "s") << ".\n";
 
     if (frei == 1) {
