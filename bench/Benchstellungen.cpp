@@ -15,7 +15,7 @@ std::vector<Spielbrett> Benchstellungen(int anzahl) {
   Spielbrett brett;
   Gegner gegner(brett);
   while (static_cast<int>(stellungen.size()) < anzahl) {
-    while (brett.Spielausgang() == SpielLaeuft && static_cast<int>(stellungen.size()) < anzahl) {
+    while (brett.Spielausgang() == Ausgang::SpielLaeuft && static_cast<int>(stellungen.size()) < anzahl) {
       stellungen.push_back(brett);
       int spalte;
       if (prozent(zufall) < 20) {
@@ -24,10 +24,7 @@ std::vector<Spielbrett> Benchstellungen(int anzahl) {
       } else {
         spalte = gegner.BesteSpalte();
       }
-      int zeile = 0;
-      while (brett.Spielfeld[spalte][zeile] != Leer) ++zeile;
-      brett.Spielfeld[spalte][zeile] = brett.SpielerAmZug;
-      brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
+      brett.Einwerfen(spalte);
     }
     brett.SpielfeldLeeren();
   }

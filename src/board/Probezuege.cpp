@@ -10,7 +10,7 @@ namespace qw {
 int Spielbrett::Einwurfzeile(int spalte) const {
   if (SpalteVoll(spalte)) return -1;
   int r = Oberste - 1;
-  while (r >= 0 && Spielfeld[spalte][r] == Leer) --r;
+  while (r >= 0 && spielfeld_[spalte][r] == Farbe::Leer) --r;
   return r + 1;
 }
 
@@ -28,8 +28,8 @@ void Spielbrett::Spalteprobeweisefuellen(std::uint8_t spalte) {
         "Beim 'Spalteprobeweisefuellen' soll eine bereits volle Spalte erneut befuellt werden!");
   }
   int r = 0;
-  while (r < Oberste && Spielfeld[spalte][r] != Leer) ++r;
-  Spielfeld[spalte][r] = SpielerAmZug;
+  while (r < Oberste && spielfeld_[spalte][r] != Farbe::Leer) ++r;
+  spielfeld_[spalte][r] = spielerAmZug_;
 }
 
 }  // namespace qw

@@ -8,25 +8,32 @@
 
 namespace qw {
 
+void Spielbrett::Aufstellen(const Feld& feld, Farbe amZug) {
+  for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
+    for (int zeile = 0; zeile < Zeilenzahl; ++zeile) spielfeld_[spalte][zeile] = feld[spalte][zeile];
+  }
+  spielerAmZug_ = amZug;
+}
+
 void Spielbrett::SpielfeldLeeren() {
-  for (auto& spalte : Spielfeld) {
-    for (auto& zelle : spalte) zelle = Leer;
+  for (auto& spalte : spielfeld_) {
+    for (auto& zelle : spalte) zelle = Farbe::Leer;
   }
 }
 
 std::uint8_t Spielbrett::AnzahlFreieFelder() const {
   std::uint8_t steine = 0;
-  for (const auto& spalte : Spielfeld) {
-    for (int zeile = 0; zeile < Zeilenzahl && spalte[zeile] != Leer; ++zeile) ++steine;
+  for (const auto& spalte : spielfeld_) {
+    for (int zeile = 0; zeile < Zeilenzahl && spalte[zeile] != Farbe::Leer; ++zeile) ++steine;
   }
-  return static_cast<std::uint8_t>(Spaltenzahl * Zeilenzahl - steine);
+  return static_cast<std::uint8_t>(Felderzahl - steine);
 }
 
 void Spielbrett::SpielfeldSichern(std::uint8_t wiederherstellen) {
   if (wiederherstellen == 0) {
-    std::memcpy(SpielfeldKopie, Spielfeld, sizeof(Feld));
+    std::memcpy(spielfeldKopie_, spielfeld_, sizeof(Feld));
   } else {
-    std::memcpy(Spielfeld, SpielfeldKopie, sizeof(Feld));
+    std::memcpy(spielfeld_, spielfeldKopie_, sizeof(Feld));
   }
 }
 
@@ -40,15 +47,15 @@ int Spielbrett::Einwerfen(int spalte) {
                          " geworfen werden, die es nicht gibt oder die voll ist!");
   }
   const int zeile = Einwurfzeile(spalte);
-  Spielfeld[spalte][zeile] = SpielerAmZug;
-  SpielerAmZug = AndereFarbe(SpielerAmZug);
+  spielfeld_[spalte][zeile] = spielerAmZug_;
+  spielerAmZug_ = AndereFarbe(spielerAmZug_);
   return zeile;
 }
 
 void Spielbrett::SpielerWechseln() {
-  const std::uint8_t amZug = SpielerAmZug;
-  SpielerAmZug = Gegenspieler;
-  Gegenspieler = amZug;
+  const Farbe amZug = spielerAmZug_;
+  spielerAmZug_ = gegenspieler_;
+  gegenspieler_ = amZug;
 }
 
 }  // namespace qw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace qw {
@@ -21,33 +22,62 @@ namespace qw {
 inline constexpr int Spaltenzahl = 7;
 inline constexpr int Zeilenzahl = 6;
 inline constexpr int Oberste = Zeilenzahl - 1;
+inline constexpr int Felderzahl = Spaltenzahl * Zeilenzahl;
 static_assert(Spaltenzahl == 7 && Zeilenzahl == 6, "the opponent's rules are written for a 7 x 6 board");
 
-inline constexpr std::uint8_t Leer = 0;
-inline constexpr std::uint8_t Rot = 1;
-inline constexpr std::uint8_t Gelb = 2;
+// What a cell holds, and whose turn it is. The numbers are those of the
+// position files, the tool's lines and its tests: 0 empty, 1 red, 2 yellow.
+enum class Farbe : std::uint8_t { Leer = 0, Rot = 1, Gelb = 2 };
 
-// What Spielausgang() reports.
-inline constexpr std::uint8_t SpielLaeuft = 0;
-inline constexpr std::uint8_t RotGewinnt = 1;
-inline constexpr std::uint8_t GelbGewinnt = 2;
-inline constexpr std::uint8_t Remis = 3;
+// What Spielausgang() reports. A win carries its colour's number.
+enum class Ausgang : std::uint8_t { SpielLaeuft = 0, RotGewinnt = 1, GelbGewinnt = 2, Remis = 3 };
 
-using Feld = std::uint8_t[Spaltenzahl][Zeilenzahl];
+// The number a file or a line of the tool writes for the colour.
+constexpr int Nummer(Farbe farbe) {
+  return static_cast<int>(farbe);
+}
+
+// The win of that colour: RotGewinnt or GelbGewinnt.
+constexpr Ausgang SiegVon(Farbe farbe) {
+  return farbe == Farbe::Rot ? Ausgang::RotGewinnt : Ausgang::GelbGewinnt;
+}
+
+// A table with one entry per colour, indexed by the colour. It keeps the
+// three places of the numbers 0, 1 and 2; the entry of Leer is unused.
+template <typename T>
+struct JeFarbe {
+  std::array<T, 3> werte{};
+  T& operator[](Farbe farbe) { return werte[static_cast<std::size_t>(farbe)]; }
+  const T& operator[](Farbe farbe) const { return werte[static_cast<std::size_t>(farbe)]; }
+  friend bool operator==(const JeFarbe&, const JeFarbe&) = default;
+};
+
+using Feld = Farbe[Spaltenzahl][Zeilenzahl];
+// One byte a cell, 42 in all: the position files and the opponent count on it.
+static_assert(sizeof(Feld) == Felderzahl);
+
+// The other colour: Rot for Gelb and Gelb for everything else.
+constexpr Farbe AndereFarbe(Farbe farbe) {
+  return farbe == Farbe::Rot ? Farbe::Gelb : Farbe::Rot;
+}
 
 // Landing row of every column, -1 for a full one.
 using Landezeilen = std::array<std::int32_t, Spaltenzahl>;
 
 // The board, the side to move and the opponent's scratch copy of both: one
 // record that lives for the whole run. The opponent plays its trial moves on
-// this very board and puts everything back before it answers.
-struct Spielbrett {
-  Feld Spielfeld = {};
-  std::uint8_t SpielerAmZug = Rot;
-  // The side not to move while the opponent searches; 0 until its first search.
-  std::uint8_t Gegenspieler = 0;
-  // The single backup slot of SpielfeldSichern.
-  Feld SpielfeldKopie = {};
+// this very board and puts everything back before it answers. Its cells
+// change only through the moves and means below.
+class Spielbrett {
+ public:
+  const Feld& Spielfeld() const { return spielfeld_; }
+  Farbe SpielerAmZug() const { return spielerAmZug_; }
+  // The side not to move while the opponent searches; Leer until its first search.
+  Farbe Gegenspieler() const { return gegenspieler_; }
+
+  // Every cell and the side to move at once, as loading a position does.
+  // Gegenspieler and the backup stay as they are.
+  void Aufstellen(const Feld& feld, Farbe amZug);
 
   // Empties all 42 cells; the side to move stays, so a new game begins with
   // whoever is to move now.
@@ -59,7 +89,7 @@ struct Spielbrett {
 
   // SpielLaeuft, RotGewinnt, GelbGewinnt or Remis. The first line of four met in
   // the fixed scan order decides when both colours have one.
-  std::uint8_t Spielausgang() const;
+  Ausgang Spielausgang() const;
 
   // The row a piece dropped into the column comes to rest in: the row above
   // its topmost piece, or -1 when the column is full. Above a gap (only a
@@ -73,29 +103,40 @@ struct Spielbrett {
   // column must not be full.
   int Einwerfen(int spalte);
 
+  bool SpalteVoll(int spalte) const { return spielfeld_[spalte][Oberste] != Farbe::Leer; }
+
+  // --- The opponent's trial moves (Probezuege.cpp) ---
+
   // 0 saves Spielfeld into SpielfeldKopie; any other value puts it back.
-  // The side to move is the caller's to restore.
+  // The side to move is the caller's to restore, with SpielerAmZugSetzen.
   void SpielfeldSichern(std::uint8_t wiederherstellen);
+  void SpielerAmZugSetzen(Farbe amZug) { spielerAmZug_ = amZug; }
 
   // Puts a piece of SpielerAmZug into the lowest empty cell of the column,
   // without switching sides. A full column is a broken caller: Laufzeitfehler.
   void Spalteprobeweisefuellen(std::uint8_t spalte);
 
+  // Gegenspieler becomes the colour not to move, whatever it was before.
+  void GegenspielerBestimmen() { gegenspieler_ = AndereFarbe(spielerAmZug_); }
   // Exchanges SpielerAmZug and Gegenspieler.
   void SpielerWechseln();
 
-  bool SpalteVoll(int spalte) const { return Spielfeld[spalte][Oberste] != Leer; }
-};
+  // One cell for a trial piece (or the scoring's placeholder) that the
+  // opponent sets for a while and puts back before it answers.
+  Farbe& Probezelle(int spalte, int zeile) { return spielfeld_[spalte][zeile]; }
 
-// The other colour: Rot for Gelb and Gelb for everything else.
-constexpr std::uint8_t AndereFarbe(std::uint8_t farbe) {
-  return farbe == Rot ? Gelb : Rot;
-}
+ private:
+  Feld spielfeld_ = {};
+  Farbe spielerAmZug_ = Farbe::Rot;
+  Farbe gegenspieler_ = Farbe::Leer;
+  // The single backup slot of SpielfeldSichern: SpielfeldKopie.
+  Feld spielfeldKopie_ = {};
+};
 
 // A piece with an empty cell right below it. Play never makes one; a position
 // edited by hand can, and the opponent and the falling piece go wrong on it.
 constexpr bool SteinSchwebt(const Feld& feld, int spalte, int zeile) {
-  return zeile > 0 && feld[spalte][zeile] != Leer && feld[spalte][zeile - 1] == Leer;
+  return zeile > 0 && feld[spalte][zeile] != Farbe::Leer && feld[spalte][zeile - 1] == Farbe::Leer;
 }
 
 }  // namespace qw

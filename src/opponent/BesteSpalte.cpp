@@ -38,7 +38,7 @@ int Gegner::BesteSpalte() {
   // exclusions can still steer the proposer here.
   if (frei == 2) return Vorschlagen(0);
   // At most two pieces: the middle column, without a random draw.
-  if (frei >= 40) return 3;
+  if (frei >= Felderzahl - 2) return Spaltenzahl / 2;
   // Everything else is decided by testing candidates.
   return Kandidatentest(frei);
 }
@@ -60,7 +60,7 @@ int Gegner::Kandidatentest(std::uint8_t frei) {
     gesperrt += Spaltensperre[c];
   }
   // Every line is taken back at once, to the position saved here.
-  Ausgangsspieler = brett_.SpielerAmZug;
+  Ausgangsspieler = brett_.SpielerAmZug();
   brett_.SpielfeldSichern(0);
   std::uint8_t remisspalte = KeineSpalte;  // survives from pass to pass; the last one wins
 
@@ -69,7 +69,7 @@ int Gegner::Kandidatentest(std::uint8_t frei) {
     const std::uint8_t kandidat = Vorschlagen(0);
     // Someone completes four at once: the candidate wins or blocks it; no
     // line could tell more.
-    const Urteil urteil = Sofortsieg[Rot] == 1 || Sofortsieg[Gelb] == 1 ? Urteil::SofortsiegAmStart
+    const Urteil urteil = Sofortsieg[Farbe::Rot] == 1 || Sofortsieg[Farbe::Gelb] == 1 ? Urteil::SofortsiegAmStart
                                                                         : LinieSpielen(kandidat, frei);
     if (!Angenommen(urteil)) {
       Spaltensperre[kandidat] = 1;
@@ -97,7 +97,7 @@ int Gegner::Kandidatentest(std::uint8_t frei) {
 // (S), then S proposes again. Each answer of the other side is judged before it
 // is played, each proposal of S after.
 Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
-  const std::uint8_t s = Ausgangsspieler;
+  const Farbe s = Ausgangsspieler;
   int zug = 1;  // proposals in this line; the candidate was number 0
 
   brett_.Spalteprobeweisefuellen(kandidat);
@@ -105,7 +105,7 @@ Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
 
   // The budget never lets the line run past the last empty cell. Each round
   // plays two pieces, so an odd budget ends on a proposal of S.
-  const int suchtiefe = std::min(10, frei - 2);
+  const int suchtiefe = std::min(MaxSuchtiefe, frei - 2);
   for (int restzuege = suchtiefe; restzuege >= 1; restzuege -= 2) {
     brett_.SpielerWechseln();
     const std::uint8_t folgezug = Vorschlagen(zug++);
@@ -125,8 +125,8 @@ Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
 // a double threat sooner than S's, rejects the candidate; a double threat of
 // S that comes no later accepts it. Otherwise the answer is played.
 std::optional<Urteil> Gegner::AntwortBeurteilen(int zug) {
-  const std::uint8_t s = Ausgangsspieler;
-  const std::uint8_t o = AndereFarbe(s);
+  const Farbe s = Ausgangsspieler;
+  const Farbe o = AndereFarbe(s);
   brett_.SpielerWechseln();
   const std::uint8_t antwort = Vorschlagen(zug);
   if (Sofortsieg[o] == 1) return Urteil::VerworfenGegnerSofortsieg;

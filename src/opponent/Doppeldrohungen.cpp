@@ -2,8 +2,8 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "board/Fenster.h"
 #include "opponent/Gegner.h"
-#include "opponent/Linien.h"
 
 namespace qw {
 
@@ -12,42 +12,42 @@ namespace qw {
 // before both cells were set, any line runs through one of them: a line of
 // `farbe` through the top cell, or of the other colour through the pivot.
 // Only when both exist does the judge's scan order have to decide.
-bool Gegner::Meldet(std::uint8_t farbe, std::uint8_t spalte, int t) const {
-  if (!ohneLinie_) return brett_.Spielausgang() == farbe;
-  if (!VierDurch(brett_.Spielfeld, spalte, t)) return false;
-  return !VierDurch(brett_.Spielfeld, spalte, t - 1) || brett_.Spielausgang() == farbe;
+bool Gegner::Meldet(Farbe farbe, std::uint8_t spalte, int t) const {
+  if (!ohneLinie_) return brett_.Spielausgang() == SiegVon(farbe);
+  if (!VierDurch(brett_.Spielfeld(), spalte, t)) return false;
+  return !VierDurch(brett_.Spielfeld(), spalte, t - 1) || brett_.Spielausgang() == SiegVon(farbe);
 }
 
-std::array<std::uint8_t, 3> Gegner::SiegDarueber(std::uint8_t spalte, std::uint8_t wert) {
-  auto& feld = brett_.Spielfeld;
-  std::array<std::uint8_t, 3> flaggen{};
+JeFarbe<std::uint8_t> Gegner::SiegDarueber(std::uint8_t spalte, Farbe wert) {
+  const Feld& feld = brett_.Spielfeld();
+  JeFarbe<std::uint8_t> flaggen{};
 
   // The first empty cell from row 1 up; row 0 holds what the caller has
   // just placed, or a piece below it.
   int t = 1;
-  while (t <= Oberste && feld[spalte][t] != Leer) ++t;
+  while (t <= Oberste && feld[spalte][t] != Farbe::Leer) ++t;
   // Nothing above a top piece in row 5.
   if (t > Oberste) {
-    feld[spalte][Oberste] = wert;
+    brett_.Probezelle(spalte, Oberste) = wert;
     return flaggen;
   }
   // Each colour on top of a piece of the other colour, so a line that
   // would need the pivot's piece for the tested colour does not count.
-  std::uint8_t& pivot = feld[spalte][t - 1];
-  std::uint8_t& darueber = feld[spalte][t];
-  pivot = Rot;
-  darueber = Gelb;
-  if (Meldet(Gelb, spalte, t)) flaggen[2] = 1;
-  pivot = Gelb;
-  darueber = Rot;
-  if (Meldet(Rot, spalte, t)) flaggen[1] = 1;
+  Farbe& pivot = brett_.Probezelle(spalte, t - 1);
+  Farbe& darueber = brett_.Probezelle(spalte, t);
+  pivot = Farbe::Rot;
+  darueber = Farbe::Gelb;
+  if (Meldet(Farbe::Gelb, spalte, t)) flaggen[Farbe::Gelb] = 1;
+  pivot = Farbe::Gelb;
+  darueber = Farbe::Rot;
+  if (Meldet(Farbe::Rot, spalte, t)) flaggen[Farbe::Rot] = 1;
   pivot = wert;
-  darueber = Leer;
+  darueber = Farbe::Leer;
   return flaggen;
 }
 
-void Gegner::DoppeldrohungSuchen(std::uint8_t p) {
-  assert(p == 1 || p == 2);
+void Gegner::DoppeldrohungSuchen(Farbe p) {
+  assert(p == Farbe::Rot || p == Farbe::Gelb);
   const std::int32_t letzte = LetzteDrohung[p];
   // Fewer than two threats make no pair.
   if (letzte <= 0) return;
@@ -58,7 +58,7 @@ void Gegner::DoppeldrohungSuchen(std::uint8_t p) {
   auto probeSicher = [&]() {
     if (sicher < 0) {
       const auto flaggen = SiegDarueber(Probespalte, p);
-      sicher = (flaggen[1] == 0 && flaggen[2] == 0) ? 1 : 0;
+      sicher = (flaggen[Farbe::Rot] == 0 && flaggen[Farbe::Gelb] == 0) ? 1 : 0;
     }
     return sicher == 1;
   };
@@ -86,7 +86,7 @@ void Gegner::DoppeldrohungSuchen(std::uint8_t p) {
           }
         } else if (DoppeldrohungAbstand[p] == m) {
           // Equally soon: only a strictly better scored column takes over.
-          if (probeSicher() && Spaltenwert[Probespalte][0] > Spaltenwert[DoppeldrohungSpalte[p]][0]) {
+          if (probeSicher() && Spaltenwert[Probespalte][Summe] > Spaltenwert[DoppeldrohungSpalte[p]][Summe]) {
             speichern(m);
             if (m == 0) return;
           }

@@ -1,64 +1,56 @@
 #include <array>
 #include <cassert>
 
+#include "board/Fenster.h"
 #include "opponent/Gegner.h"
 
 namespace qw {
 
 namespace {
 
-// A line of four cells; cell k is (spalte[k], zeile[k]), which is byte
-// platz[k] of the board (the row is the inner index).
-struct Fenster {
-  std::uint8_t spalte[4];
-  std::uint8_t zeile[4];
-  std::uint8_t platz[4];
-  bool senkrecht;  // only its top cell may be the empty one
+// The windows in the order the list is built: four passes, in each the start
+// row outer and the start column inner, both ascending. The diagonals rising
+// to the left start at their bottom-right cell.
+struct Fensterliste {
+  std::array<Fenster, Fensterzahl> fenster{};
+  int anzahl = 0;
 };
 
-constexpr int Fensterzahl = 69;
-
-// The windows in the order the list is built: four passes, in each the start
-// row outer and the start column inner, both ascending.
-constexpr std::array<Fenster, Fensterzahl> FensterInScanOrdnung() {
-  std::array<Fenster, Fensterzahl> fenster{};
-  int n = 0;
-  auto hinzu = [&](int c, int r, int dc, int dr, bool senkrecht) {
-    for (int k = 0; k < 4; ++k) {
-      fenster[n].spalte[k] = static_cast<std::uint8_t>(c + k * dc);
-      fenster[n].zeile[k] = static_cast<std::uint8_t>(r + k * dr);
-      fenster[n].platz[k] = static_cast<std::uint8_t>((c + k * dc) * Zeilenzahl + r + k * dr);
-    }
-    fenster[n].senkrecht = senkrecht;
-    ++n;
-  };
+constexpr Fensterliste FensterInScanOrdnung() {
+  Fensterliste liste;
+  auto hinzu = [&](Fenster f) { liste.fenster[liste.anzahl++] = f; };
+  constexpr int LetzteStartspalte = Spaltenzahl - Linienlaenge;
+  constexpr int LetzteStartzeile = Zeilenzahl - Linienlaenge;
   // Horizontal.
-  for (int r = 0; r <= 5; ++r)
-    for (int c = 0; c <= 3; ++c) hinzu(c, r, 1, 0, false);
+  for (int r = 0; r < Zeilenzahl; ++r)
+    for (int c = 0; c <= LetzteStartspalte; ++c) hinzu({c, r, 1, 0});
   // Vertical.
-  for (int r = 0; r <= 2; ++r)
-    for (int c = 0; c <= 6; ++c) hinzu(c, r, 0, 1, true);
+  for (int r = 0; r <= LetzteStartzeile; ++r)
+    for (int c = 0; c < Spaltenzahl; ++c) hinzu({c, r, 0, 1});
   // Diagonal rising to the right.
-  for (int r = 0; r <= 2; ++r)
-    for (int c = 0; c <= 3; ++c) hinzu(c, r, 1, 1, false);
+  for (int r = 0; r <= LetzteStartzeile; ++r)
+    for (int c = 0; c <= LetzteStartspalte; ++c) hinzu({c, r, 1, 1});
   // Diagonal rising to the left: cell k is (c + 3 - k, r + k).
-  for (int r = 0; r <= 2; ++r)
-    for (int c = 0; c <= 3; ++c) hinzu(c + 3, r, -1, 1, false);
-  return fenster;
+  for (int r = 0; r <= LetzteStartzeile; ++r)
+    for (int c = 0; c <= LetzteStartspalte; ++c) hinzu({c + Linienlaenge - 1, r, -1, 1});
+  return liste;
 }
 
-constexpr std::array<Fenster, Fensterzahl> AlleFenster = FensterInScanOrdnung();
+constexpr Fensterliste AlleFenster = FensterInScanOrdnung();
+static_assert(AlleFenster.anzahl == Fensterzahl, "every window of the board, each once");
+// Each window gives at most one threat.
+static_assert(Fensterzahl <= MaxDrohungen);
 
 // The window's cell that completes it for p: the one empty cell among three
 // pieces of p. -1 when there is none. Testing the positions 0..3 in turn for
 // "empty here, p everywhere else" can only ever match at this cell, so
 // counting once gives the same answer.
-int Drohzelle(const std::uint8_t* zellen, const Fenster& f, std::uint8_t p) {
+int Drohzelle(const Feld& feld, const Fenster& f, Farbe p) {
   int leer = -1;
-  for (int k = 0; k < 4; ++k) {
-    const std::uint8_t zelle = zellen[f.platz[k]];
+  for (int k = 0; k < Linienlaenge; ++k) {
+    const Farbe zelle = feld[f.SpalteVon(k)][f.ZeileVon(k)];
     if (zelle == p) continue;
-    if (zelle != Leer || leer >= 0) return -1;
+    if (zelle != Farbe::Leer || leer >= 0) return -1;
     leer = k;
   }
   return leer;
@@ -68,26 +60,27 @@ int Drohzelle(const std::uint8_t* zellen, const Fenster& f, std::uint8_t p) {
 
 std::uint8_t Gegner::LeereZellenDarunter(std::uint8_t spalte, std::int32_t zeile) const {
   std::int32_t k = zeile - 1;
-  while (k >= 0 && brett_.Spielfeld[spalte][k] == Leer) --k;
+  while (k >= 0 && brett_.Spielfeld()[spalte][k] == Farbe::Leer) --k;
   return static_cast<std::uint8_t>(zeile - k - 1);
 }
 
 // The list is built in a fixed order of windows; the double-threat search
 // reads it in that order.
-void Gegner::DrohungenSammeln(std::uint8_t p) {
-  assert(p == 1 || p == 2);
-  const std::uint8_t* zellen = &brett_.Spielfeld[0][0];
+void Gegner::DrohungenSammeln(Farbe p) {
+  assert(p == Farbe::Rot || p == Farbe::Gelb);
   LetzteDrohung[p] = -1;
-  for (const Fenster& f : AlleFenster) {
-    const int k = Drohzelle(zellen, f, p);
+  for (const Fenster& f : AlleFenster.fenster) {
+    const int k = Drohzelle(brett_.Spielfeld(), f, p);
     // A vertical window is only looked at with its top cell empty.
-    if (k < 0 || (f.senkrecht && k != 3)) continue;
+    if (k < 0 || (f.Senkrecht() && k != Linienlaenge - 1)) continue;
     const std::int32_t n = ++LetzteDrohung[p];
     assert(n < MaxDrohungen);
-    DrohungSpalte[n][p] = f.spalte[k];
-    DrohungZeile[n][p] = f.zeile[k];
+    const auto spalte = static_cast<std::uint8_t>(f.SpalteVon(k));
+    const auto zeile = static_cast<std::uint8_t>(f.ZeileVon(k));
+    DrohungSpalte[n][p] = spalte;
+    DrohungZeile[n][p] = zeile;
     // A vertical threat sits right on top of the colour's own pieces.
-    DrohungAbstand[n][p] = f.senkrecht ? 0 : LeereZellenDarunter(f.spalte[k], f.zeile[k]);
+    DrohungAbstand[n][p] = f.Senkrecht() ? 0 : LeereZellenDarunter(spalte, zeile);
   }
 }
 

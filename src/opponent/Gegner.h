@@ -14,12 +14,27 @@ namespace qw {
 class Gegner;
 
 // Special values the opponent's tables use.
-inline constexpr int KeineSpalte = 7;                   // a column variable that names no column
+inline constexpr int KeineSpalte = Spaltenzahl;         // a column variable that names no column
 inline constexpr std::uint8_t KeineDoppeldrohung = 99;  // DoppeldrohungAbstand: none found
-inline constexpr std::int32_t WertGesperrt = -4545;     // Spaltenwert of an excluded column
-inline constexpr std::int32_t WertVoll = -9999;         // Spaltenwert of a full column
-inline constexpr std::int32_t WertSiegDarueber = -999;  // the other colour would win on top
 inline constexpr int MaxDrohungen = 100;                // entries per colour in a threat list
+inline constexpr int MaxSuchtiefe = 10;                 // plies of a candidate's line after the first two
+
+// A threat has at most Oberste empty cells below it, so "none" is farther
+// than any double threat, and "sooner" compares plainly.
+static_assert(KeineDoppeldrohung > Oberste);
+
+// Spaltenwert's special values, from the best to the worst. The sort of the
+// columns relies on this order: a column that would hand the other colour a
+// win right on top comes after every scored column (scores are never
+// negative), an excluded column after that, a full one last, and the sort
+// starts from a key below them all.
+inline constexpr std::int32_t WertSiegDarueber = -999;  // the other colour would win on top
+inline constexpr std::int32_t WertGesperrt = -4545;     // an excluded column
+inline constexpr std::int32_t WertVoll = -9999;         // a full column
+inline constexpr std::int32_t UnterAllenWerten = -10000;
+static_assert(0 > WertSiegDarueber && WertSiegDarueber > WertGesperrt && WertGesperrt > WertVoll &&
+              WertVoll > UnterAllenWerten);
+inline constexpr int Summe = Nummer(Farbe::Leer);       // Spaltenwert's place for both colours' sum
 
 // Which rule of SpalteVorschlagen chose its column. Not part of the rules
 // themselves; it lets the explanation say why, without repeating the rules.
@@ -33,7 +48,8 @@ enum class Regel : std::uint8_t {
   Ausweich,                   // no rule applied
 };
 
-// How a candidate of BesteSpalte's test ended.
+// How a candidate of BesteSpalte's test ended. Every acceptance comes before
+// the first rejection: BesteSpalte tells them apart by that order.
 enum class Urteil : std::uint8_t {
   SofortsiegAmStart,              // accepted: one side can complete four at the root
   AngenommenEigeneDoppeldrohung,  // accepted: own double threat no later than the other side's
@@ -103,16 +119,16 @@ class Gegner {
   // --- Threats (Drohungen.cpp, Doppeldrohungen.cpp) ---
 
   // Rebuilds the threat list of one colour.
-  void DrohungenSammeln(std::uint8_t farbe);
+  void DrohungenSammeln(Farbe farbe);
   // Empty cells directly below (spalte, zeile), down to the first piece.
   std::uint8_t LeereZellenDarunter(std::uint8_t spalte, std::int32_t zeile) const;
   // Lowers DoppeldrohungAbstand[farbe] if the trial piece in Probespalte makes
   // a sooner double threat.
-  void DoppeldrohungSuchen(std::uint8_t farbe);
-  // Flags [1]/[2]: red/yellow would complete four in the cell above the
+  void DoppeldrohungSuchen(Farbe farbe);
+  // Flags [Rot]/[Gelb]: red/yellow would complete four in the cell above the
   // column's top piece, were that piece of the other colour. Afterwards the
   // top piece holds `wert`.
-  std::array<std::uint8_t, 3> SiegDarueber(std::uint8_t spalte, std::uint8_t wert);
+  JeFarbe<std::uint8_t> SiegDarueber(std::uint8_t spalte, Farbe wert);
 
   // --- Observation ---
 
@@ -124,29 +140,30 @@ class Gegner {
   // 1 = excluded for the side BesteSpalte chooses for: full at the start of the
   // call, or a rejected candidate. Carries over from call to call.
   std::array<std::uint8_t, Spaltenzahl> Spaltensperre{};
-  // The side BesteSpalte chooses for; 0 until the first candidate test.
-  std::uint8_t Ausgangsspieler = 0;
+  // The side BesteSpalte chooses for; Leer until the first candidate test.
+  Farbe Ausgangsspieler = Farbe::Leer;
   // Landing row of every column, -1 when full; rebuilt by every proposal.
   Landezeilen Landezeile{};
-  // [c][1] red's score, [c][2] yellow's, [c][0] their sum.
+  // [c][Nummer(Farbe::Rot)] red's score, [c][Nummer(Farbe::Gelb)] yellow's,
+  // [c][Summe] their sum.
   std::int32_t Spaltenwert[Spaltenzahl][3] = {};
   // The columns by descending score; the order of every column loop.
   std::array<std::int32_t, Spaltenzahl> Spaltenfolge{};
   // 1 = that colour completes four with one piece in the proposal's position.
-  std::array<std::uint8_t, 3> Sofortsieg{};
+  JeFarbe<std::uint8_t> Sofortsieg{};
   // The last winning column in Spaltenfolge order; valid while Sofortsieg is 1.
-  std::array<std::uint8_t, 3> Gewinnspalte{};
+  JeFarbe<std::uint8_t> Gewinnspalte{};
   // The column whose trial piece is being examined.
   std::uint8_t Probespalte = 0;
   // Soonest double threat of each colour, 99 = none; the column that makes it.
-  std::array<std::uint8_t, 3> DoppeldrohungAbstand{};
-  std::array<std::uint8_t, 3> DoppeldrohungSpalte{};
+  JeFarbe<std::uint8_t> DoppeldrohungAbstand{};
+  JeFarbe<std::uint8_t> DoppeldrohungSpalte{};
   // One threat list per colour: column, row and empty cells below each threat.
-  std::uint8_t DrohungSpalte[MaxDrohungen][3] = {};
-  std::uint8_t DrohungZeile[MaxDrohungen][3] = {};
-  std::uint8_t DrohungAbstand[MaxDrohungen][3] = {};
+  JeFarbe<std::uint8_t> DrohungSpalte[MaxDrohungen] = {};
+  JeFarbe<std::uint8_t> DrohungZeile[MaxDrohungen] = {};
+  JeFarbe<std::uint8_t> DrohungAbstand[MaxDrohungen] = {};
   // Index of the last entry of each list, -1 = empty.
-  std::array<std::int32_t, 3> LetzteDrohung{};
+  JeFarbe<std::int32_t> LetzteDrohung{};
 
   // The opponent's own source of chance, used by Ausweichspalte alone.
   Zufall Zufallsquelle;
@@ -157,9 +174,9 @@ class Gegner {
   // Eligible for scoring and evaluation: not full, and not excluded while the
   // side BesteSpalte chooses for is to move (exclusions bind that side only).
   bool Spielbar(int spalte) const {
-    return Landezeile[spalte] != -1 && (brett_.SpielerAmZug != Ausgangsspieler || Spaltensperre[spalte] == 0);
+    return Landezeile[spalte] != -1 && (brett_.SpielerAmZug() != Ausgangsspieler || Spaltensperre[spalte] == 0);
   }
-  bool Meldet(std::uint8_t farbe, std::uint8_t spalte, int t) const;  // for SiegDarueber
+  bool Meldet(Farbe farbe, std::uint8_t spalte, int t) const;  // for SiegDarueber
   // BesteSpalte's parts (BesteSpalte.cpp).
   std::uint8_t Vorschlagen(int zug);  // SpalteVorschlagen, told to the observer
   int Kandidatentest(std::uint8_t frei);

@@ -25,8 +25,8 @@ class WertImBereich {
 };
 
 // One trial value in one cell that was empty, and empty again afterwards.
-using Probestein = WertImBereich<std::uint8_t>;
-static_assert(Leer == std::uint8_t{});
+using Probestein = WertImBereich<Farbe>;
+static_assert(Farbe::Leer == Farbe{});
 
 // A line of trial moves played from the position saved with
 // SpielfeldSichern(0). When the scope ends, the side to move is the one the
@@ -34,10 +34,10 @@ static_assert(Leer == std::uint8_t{});
 // what the last proposal gave it.
 class Probelinie {
  public:
-  Probelinie(Spielbrett& brett, std::uint8_t ausgangsspieler)
+  Probelinie(Spielbrett& brett, Farbe ausgangsspieler)
       : brett_(brett), ausgangsspieler_(ausgangsspieler) {}
   ~Probelinie() {
-    brett_.SpielerAmZug = ausgangsspieler_;
+    brett_.SpielerAmZugSetzen(ausgangsspieler_);
     brett_.SpielfeldSichern(1);
   }
   Probelinie(const Probelinie&) = delete;
@@ -45,7 +45,7 @@ class Probelinie {
 
  private:
   Spielbrett& brett_;
-  std::uint8_t ausgangsspieler_;
+  Farbe ausgangsspieler_;
 };
 
 }  // namespace qw

@@ -9,7 +9,7 @@ namespace {
 
 // Marks the landing cell as taken while SiegDarueber looks above it; it is
 // neither colour, so it completes no line.
-constexpr std::uint8_t Platzhalter = 77;
+constexpr Farbe Platzhalter = static_cast<Farbe>(77);
 
 bool AufDemBrett(int c, int r) {
   return c >= 0 && c < Spaltenzahl && r >= 0 && r < Zeilenzahl;
@@ -22,13 +22,13 @@ struct Zaehlung {
 
 // Walks three cells away from (c, r) in one sense: empty cells and own pieces
 // count, the first piece of the other colour ends the walk.
-void Gehen(const Feld& feld, int c, int r, int dc, int dr, std::uint8_t p, Zaehlung& z) {
+void Gehen(const Feld& feld, int c, int r, int dc, int dr, Farbe p, Zaehlung& z) {
   for (int d = 1; d <= 3; ++d) {
     const int cc = c + d * dc;
     const int rr = r + d * dr;
     if (!AufDemBrett(cc, rr)) return;
-    const std::uint8_t zelle = feld[cc][rr];
-    if (zelle == Leer) {
+    const Farbe zelle = feld[cc][rr];
+    if (zelle == Farbe::Leer) {
       ++z.frei;
     } else if (zelle == p) {
       ++z.eigen;
@@ -45,7 +45,7 @@ std::int32_t Linienwert(Zaehlung z) {
   return z.frei * (std::min<std::int32_t>(2, z.eigen) + 1);
 }
 
-std::int32_t Punkte(const Feld& feld, int c, int r, std::uint8_t p) {
+std::int32_t Punkte(const Feld& feld, int c, int r, Farbe p) {
   std::int32_t wert = 0;
   // Horizontal.
   Zaehlung z;
@@ -74,7 +74,7 @@ std::int32_t Punkte(const Feld& feld, int c, int r, std::uint8_t p) {
 }  // namespace
 
 void Gegner::SpaltenBewerten() {
-  auto& feld = brett_.Spielfeld;
+  const Feld& feld = brett_.Spielfeld();
 
   // The natural order, which the insertion below rearranges.
   for (int c = 0; c < Spaltenzahl; ++c) Spaltenfolge[c] = c;
@@ -82,25 +82,27 @@ void Gegner::SpaltenBewerten() {
   // Score every column for both colours.
   for (int c = 0; c < Spaltenzahl; ++c) {
     std::int32_t* wert = Spaltenwert[c];
-    wert[0] = wert[1] = wert[2] = 0;
+    std::int32_t& rot = wert[Nummer(Farbe::Rot)];
+    std::int32_t& gelb = wert[Nummer(Farbe::Gelb)];
+    wert[Summe] = rot = gelb = 0;
     if (Spielbar(c)) {
       const int r = Landezeile[c];
-      wert[1] = Punkte(feld, c, r, 1);
-      wert[2] = Punkte(feld, c, r, 2);
+      rot = Punkte(feld, c, r, Farbe::Rot);
+      gelb = Punkte(feld, c, r, Farbe::Gelb);
       // A column that would hand the other colour a winning cell right on top
       // is worth nothing to the colour that would drop there.
-      std::array<std::uint8_t, 3> darueber;
+      JeFarbe<std::uint8_t> darueber;
       {
-        const Probestein platzhalter(feld[c][r], Platzhalter);
-        darueber = SiegDarueber(static_cast<std::uint8_t>(c), Leer);
+        const Probestein platzhalter(brett_.Probezelle(c, r), Platzhalter);
+        darueber = SiegDarueber(static_cast<std::uint8_t>(c), Farbe::Leer);
       }
-      if (darueber[2] == 1) wert[1] = WertSiegDarueber;
-      if (darueber[1] == 1) wert[2] = WertSiegDarueber;
-      wert[0] = wert[1] + wert[2];
+      if (darueber[Farbe::Gelb] == 1) rot = WertSiegDarueber;
+      if (darueber[Farbe::Rot] == 1) gelb = WertSiegDarueber;
+      wert[Summe] = rot + gelb;
     } else if (Landezeile[c] == -1) {
-      wert[0] = wert[1] = wert[2] = WertVoll;
+      wert[Summe] = rot = gelb = WertVoll;
     } else {
-      wert[0] = wert[1] = wert[2] = WertGesperrt;
+      wert[Summe] = rot = gelb = WertGesperrt;
     }
   }
 
@@ -108,11 +110,11 @@ void Gegner::SpaltenBewerten() {
   // goes in front of earlier columns with the same key, so among equals the
   // higher column number comes first.
   std::int32_t sortierwert[Spaltenzahl];
-  std::fill(std::begin(sortierwert), std::end(sortierwert), -10000);
+  std::fill(std::begin(sortierwert), std::end(sortierwert), UnterAllenWerten);
   for (int c = 0; c < Spaltenzahl; ++c) {
-    const std::int32_t v = std::max(Spaltenwert[c][1], Spaltenwert[c][2]);
+    const std::int32_t v = std::max(Spaltenwert[c][Nummer(Farbe::Rot)], Spaltenwert[c][Nummer(Farbe::Gelb)]);
     int k = 0;
-    while (v < sortierwert[k]) ++k;  // ends by index c: unfilled keys are -10000
+    while (v < sortierwert[k]) ++k;  // ends by index c: unfilled keys are below every value
     for (int j = Spaltenzahl - 1; j > k; --j) {
       sortierwert[j] = sortierwert[j - 1];
       Spaltenfolge[j] = Spaltenfolge[j - 1];

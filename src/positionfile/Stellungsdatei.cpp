@@ -1,7 +1,6 @@
 #include "positionfile/Stellungsdatei.h"
 
 #include <cassert>
-#include <cstring>
 #include <istream>
 #include <utility>
 
@@ -75,9 +74,9 @@ std::string Beschreibung(unsigned char zeichen) {
   return "das Zeichen mit dem Code " + std::to_string(zeichen);
 }
 
-// The value of a board character: a digit is its value, anything else empty.
-std::uint8_t Wert(char zeichen) {
-  return zeichen >= '0' && zeichen <= '9' ? static_cast<std::uint8_t>(zeichen - '0') : Leer;
+// The number of a board character: a digit is its value, anything else empty.
+int Wert(char zeichen) {
+  return zeichen >= '0' && zeichen <= '9' ? zeichen - '0' : Nummer(Farbe::Leer);
 }
 
 // The first piece, in reading order (top line first, left to right), that has
@@ -102,25 +101,24 @@ Leseergebnis Abgelehnt(Lesefehler fehler) {
 }  // namespace
 
 void StellungUebernehmen(Spielbrett& brett, const Stellung& stellung) {
-  std::memcpy(brett.Spielfeld, stellung.Spielfeld, sizeof(Feld));
-  brett.SpielerAmZug = stellung.SpielerAmZug;
+  brett.Aufstellen(stellung.Spielfeld, stellung.SpielerAmZug);
 }
 
-std::string StellungSchreiben(const Feld& spielfeld, std::uint8_t spielerAmZug) {
-  assert(spielerAmZug == Rot || spielerAmZug == Gelb);
+std::string StellungSchreiben(const Feld& spielfeld, Farbe spielerAmZug) {
+  assert(spielerAmZug == Farbe::Rot || spielerAmZug == Farbe::Gelb);
   std::string text;
   text.reserve(Stellungsdateigroesse);
   text.append(Kopfzeile).append(Zeilenende);
   text.append(Trennzeile).append(Zeilenende);
   for (int zeile = Oberste; zeile >= 0; --zeile) {
     for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-      assert(spielfeld[spalte][zeile] <= Gelb);
-      text.push_back(static_cast<char>('0' + spielfeld[spalte][zeile]));
+      assert(spielfeld[spalte][zeile] <= Farbe::Gelb);
+      text.push_back(static_cast<char>('0' + Nummer(spielfeld[spalte][zeile])));
     }
     text.append(Zeilenende);
   }
   text.append(Trennzeile).append(Zeilenende);
-  text.push_back(static_cast<char>('0' + spielerAmZug));
+  text.push_back(static_cast<char>('0' + Nummer(spielerAmZug)));
   text.append(AmZugText).append(Zeilenende);
   assert(text.size() == Stellungsdateigroesse);
   return text;
@@ -138,13 +136,13 @@ Leseergebnis StellungLesen(std::istream& datei) {
   for (int zeile = Oberste; zeile >= 0; --zeile) {
     const std::string anfang = leser.Lesen(Spaltenzahl).anfang;
     for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-      const std::uint8_t wert = spalte < static_cast<int>(anfang.size()) ? Wert(anfang[spalte]) : Leer;
-      if (wert > Gelb) {
+      const int wert = spalte < static_cast<int>(anfang.size()) ? Wert(anfang[spalte]) : Nummer(Farbe::Leer);
+      if (wert > Nummer(Farbe::Gelb)) {
         return Abgelehnt(Fehler(DateizeileVon(zeile), spalte + 1,
                                 "Die Ziffer " + std::to_string(wert) +
                                     " ist kein Stein. Erlaubt sind 0 (leer), 1 (rot) und 2 (gelb)."));
       }
-      stellung.Spielfeld[spalte][zeile] = wert;
+      stellung.Spielfeld[spalte][zeile] = static_cast<Farbe>(wert);
     }
   }
 
@@ -175,7 +173,7 @@ Leseergebnis StellungLesen(std::istream& datei) {
                             "Wer am Zug ist, steht hier als 1 (rot) oder 2 (gelb), nicht als " +
                                 Beschreibung(static_cast<unsigned char>(zeichen)) + "."));
   }
-  stellung.SpielerAmZug = static_cast<std::uint8_t>(zeichen - '0');
+  stellung.SpielerAmZug = zeichen == '1' ? Farbe::Rot : Farbe::Gelb;
   return Leseergebnis{stellung, {}};
 }
 

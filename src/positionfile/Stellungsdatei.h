@@ -13,7 +13,7 @@ namespace qw {
 // A position as a file holds it: the board and the side to move.
 struct Stellung {
   Feld Spielfeld = {};
-  std::uint8_t SpielerAmZug = Rot;
+  Farbe SpielerAmZug = Farbe::Rot;
   friend bool operator==(const Stellung&, const Stellung&) = default;
 };
 
@@ -51,7 +51,7 @@ struct Leseergebnis {
 
 // The 170 bytes of a position file. Every cell must hold Leer, Rot or Gelb and
 // the side to move must be Rot or Gelb: the game never holds anything else.
-std::string StellungSchreiben(const Feld& spielfeld, std::uint8_t spielerAmZug);
+std::string StellungSchreiben(const Feld& spielfeld, Farbe spielerAmZug);
 
 // Reads a position from a binary stream. Never throws for bad contents and
 // never prints: a refused file comes back as a Lesefehler.

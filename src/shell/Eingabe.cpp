@@ -14,7 +14,7 @@ void Spiel::EingabeBearbeiten() {
     // a full one included; a click there is simply spent.
     const int spalte = bildschirm::SpalteUnter(x);
     platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(spalte), bildschirm::SchwebeY,
-                        brett_.SpielerAmZug - 1);
+                        Nummer(brett_.SpielerAmZug()) - 1);
     if (platform_.LeftClicks() > 0 && !brett_.SpalteVoll(spalte)) SteinEinwerfen(spalte);
     return;
   }

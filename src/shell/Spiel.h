@@ -42,7 +42,7 @@ class Spiel {
 
  private:
   void MedienLaden();
-  void SpielendeZeigen(std::uint8_t ergebnis);
+  void SpielendeZeigen(Ausgang ergebnis);
   void Schalterbefehl(int schalter);
 
   Platform& platform_;

@@ -17,7 +17,7 @@ void Spiel::SteinEinwerfen(int spalte) {
     platform_.Clear();
     SchalterZeichnen();
     platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(spalte), bildschirm::SteinY(zeile),
-                        brett_.SpielerAmZug - 1);
+                        Nummer(brett_.SpielerAmZug()) - 1);
     // The board picture covers the falling piece but for the holes.
     SpielfeldZeichnen();
     // Each step is timed from just before the previous present, so the time
@@ -31,14 +31,14 @@ void Spiel::SteinEinwerfen(int spalte) {
   }
   brett_.Einwerfen(spalte);
 
-  const std::uint8_t ergebnis = brett_.Spielausgang();
-  if (ergebnis != SpielLaeuft) SpielendeZeigen(ergebnis);
+  const Ausgang ergebnis = brett_.Spielausgang();
+  if (ergebnis != Ausgang::SpielLaeuft) SpielendeZeigen(ergebnis);
 }
 
 // Drawn over the last frame of the fall, without clearing, so the final
 // position stays visible under the band. Afterwards the side that did not
 // make the last move begins the new game.
-void Spiel::SpielendeZeigen(std::uint8_t ergebnis) {
+void Spiel::SpielendeZeigen(Ausgang ergebnis) {
   platform_.SetDrawColor(Black);
   platform_.FillRect(bildschirm::BandX, bildschirm::BandY, bildschirm::BandBreite, bildschirm::BandHoehe);
 
@@ -47,8 +47,8 @@ void Spiel::SpielendeZeigen(std::uint8_t ergebnis) {
     Color farbe;
     bool siegklang;
   };
-  const Ansage ansage = ergebnis == RotGewinnt    ? Ansage{"Rot hat gesiegt!", bildschirm::Rot, true}
-                        : ergebnis == GelbGewinnt ? Ansage{"Gelb hat gesiegt!", bildschirm::Gelb, true}
+  const Ansage ansage = ergebnis == Ausgang::RotGewinnt    ? Ansage{"Rot hat gesiegt!", bildschirm::Rot, true}
+                        : ergebnis == Ausgang::GelbGewinnt ? Ansage{"Gelb hat gesiegt!", bildschirm::Gelb, true}
                                                   : Ansage{"Kein Sieger: Remis!", bildschirm::Gruen, false};
   platform_.SetDrawColor(ansage.farbe);
   platform_.DrawString(ansage.text, bildschirm::ErgebnisX, bildschirm::ErgebnisY);

@@ -7,9 +7,9 @@ void Spiel::SpielfeldZeichnen() {
   // A column is drawn from the bottom up to its first empty cell: a piece
   // above a gap (only a hand-edited file can make one) stays invisible.
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-    for (int zeile = 0; zeile < Zeilenzahl && brett_.Spielfeld[spalte][zeile] != Leer; ++zeile) {
+    for (int zeile = 0; zeile < Zeilenzahl && brett_.Spielfeld()[spalte][zeile] != Farbe::Leer; ++zeile) {
       platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(spalte), bildschirm::SteinY(zeile),
-                          brett_.Spielfeld[spalte][zeile] - 1);
+                          Nummer(brett_.Spielfeld()[spalte][zeile]) - 1);
     }
   }
   // The board picture goes over the pieces; they show through its holes.

@@ -20,21 +20,21 @@ TEST(ProbezuegeTest, GapIsJumpedByEinwurfzeilenButFilledBySpalteprobeweisefuelle
   Spielbrett brett = test::BrettAus("0000000/0000000/0000000/0001000/0002000/0000000");
   EXPECT_EQ(brett.Einwurfzeilen()[3], 3);
   brett.Spalteprobeweisefuellen(3);
-  EXPECT_EQ(brett.Spielfeld[3][0], Rot);
-  EXPECT_EQ(brett.Spielfeld[3][3], Leer);
+  EXPECT_EQ(brett.Spielfeld()[3][0], Farbe::Rot);
+  EXPECT_EQ(brett.Spielfeld()[3][3], Farbe::Leer);
 }
 
 TEST(ProbezuegeTest, FillsWithTheSideToMoveWithoutSwitching) {
-  Spielbrett brett = test::BrettAus("0000000/0000000/0000000/0000000/0000000/0000000", Gelb);
+  Spielbrett brett = test::BrettAus("0000000/0000000/0000000/0000000/0000000/0000000", Farbe::Gelb);
   brett.Spalteprobeweisefuellen(5);
-  EXPECT_EQ(brett.Spielfeld[5][0], Gelb);
-  EXPECT_EQ(brett.SpielerAmZug, Gelb);
+  EXPECT_EQ(brett.Spielfeld()[5][0], Farbe::Gelb);
+  EXPECT_EQ(brett.SpielerAmZug(), Farbe::Gelb);
 }
 
 TEST(ProbezuegeTest, FullColumnIsAFatalErrorAndLeavesTheBoardAlone) {
   Spielbrett brett = test::BrettAus("0000000/0200000/0100000/0200000/0100000/0200000");
   brett.Spalteprobeweisefuellen(1);  // five pieces: the sixth goes into row 5
-  EXPECT_EQ(brett.Spielfeld[1][5], Rot);
+  EXPECT_EQ(brett.Spielfeld()[1][5], Farbe::Rot);
   const Spielbrett vorher = brett;
   try {
     brett.Spalteprobeweisefuellen(1);
@@ -43,7 +43,7 @@ TEST(ProbezuegeTest, FullColumnIsAFatalErrorAndLeavesTheBoardAlone) {
     EXPECT_STREQ(fehler.what(),
                  "Beim 'Spalteprobeweisefuellen' soll eine bereits volle Spalte erneut befuellt werden!");
   }
-  EXPECT_EQ(0, std::memcmp(vorher.Spielfeld, brett.Spielfeld, sizeof(Feld)));
+  EXPECT_EQ(0, std::memcmp(vorher.Spielfeld(), brett.Spielfeld(), sizeof(Feld)));
 }
 
 TEST(ProbezuegeTest, SichernRestoresTheLatestSave) {
@@ -53,7 +53,7 @@ TEST(ProbezuegeTest, SichernRestoresTheLatestSave) {
   brett.Spalteprobeweisefuellen(2);
   brett.Spalteprobeweisefuellen(2);
   brett.SpielfeldSichern(1);
-  EXPECT_EQ(0, std::memcmp(erster.Spielfeld, brett.Spielfeld, sizeof(Feld)));
+  EXPECT_EQ(0, std::memcmp(erster.Spielfeld(), brett.Spielfeld(), sizeof(Feld)));
 
   // A second save in between replaces the backup.
   brett.Spalteprobeweisefuellen(0);
@@ -61,19 +61,19 @@ TEST(ProbezuegeTest, SichernRestoresTheLatestSave) {
   brett.SpielfeldSichern(0);
   brett.Spalteprobeweisefuellen(6);
   brett.SpielfeldSichern(1);
-  EXPECT_EQ(0, std::memcmp(zweiter.Spielfeld, brett.Spielfeld, sizeof(Feld)));
+  EXPECT_EQ(0, std::memcmp(zweiter.Spielfeld(), brett.Spielfeld(), sizeof(Feld)));
 }
 
 TEST(ProbezuegeTest, SpielerWechselnSwapsAndTwiceRestores) {
-  Spielbrett brett;
-  brett.SpielerAmZug = Rot;
-  brett.Gegenspieler = Gelb;
+  Spielbrett brett;  // red to move
+  brett.GegenspielerBestimmen();
+  EXPECT_EQ(brett.Gegenspieler(), Farbe::Gelb);
   brett.SpielerWechseln();
-  EXPECT_EQ(brett.SpielerAmZug, Gelb);
-  EXPECT_EQ(brett.Gegenspieler, Rot);
+  EXPECT_EQ(brett.SpielerAmZug(), Farbe::Gelb);
+  EXPECT_EQ(brett.Gegenspieler(), Farbe::Rot);
   brett.SpielerWechseln();
-  EXPECT_EQ(brett.SpielerAmZug, Rot);
-  EXPECT_EQ(brett.Gegenspieler, Gelb);
+  EXPECT_EQ(brett.SpielerAmZug(), Farbe::Rot);
+  EXPECT_EQ(brett.Gegenspieler(), Farbe::Gelb);
 }
 
 }  // namespace

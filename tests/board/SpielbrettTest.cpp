@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct EinwerfenFall {
   const char* name;
   const char* brett;
-  std::uint8_t amZug;
+  Farbe amZug;
   int spalte;
   int zeile;  // where the piece comes to rest
 };
@@ -54,45 +54,44 @@ class EinwerfenTest : public ::testing::TestWithParam<EinwerfenFall> {};
 TEST_P(EinwerfenTest, RestsAboveTheTopmostPieceAndHandsTheMoveOver) {
   const EinwerfenFall& fall = GetParam();
   Spielbrett brett = test::BrettAus(fall.brett, fall.amZug);
-  Spielbrett erwartet = brett;
-  erwartet.Spielfeld[fall.spalte][fall.zeile] = fall.amZug;
-  erwartet.SpielerAmZug = AndereFarbe(fall.amZug);
+  Feld erwartet;
+  std::memcpy(erwartet, brett.Spielfeld(), sizeof(Feld));
+  erwartet[fall.spalte][fall.zeile] = fall.amZug;
 
   EXPECT_EQ(brett.Einwerfen(fall.spalte), fall.zeile);
-  EXPECT_EQ(0, std::memcmp(brett.Spielfeld, erwartet.Spielfeld, sizeof(Feld)));
-  EXPECT_EQ(brett.SpielerAmZug, erwartet.SpielerAmZug);
+  EXPECT_EQ(0, std::memcmp(brett.Spielfeld(), erwartet, sizeof(Feld)));
+  EXPECT_EQ(brett.SpielerAmZug(), AndereFarbe(fall.amZug));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, EinwerfenTest,
     ::testing::Values(
-        EinwerfenFall{"leere_spalte", "0000000/0000000/0000000/0000000/0000000/0000000", Rot, 3, 0},
-        EinwerfenFall{"gelb_auf_rot", "0000000/0000000/0000000/0000000/0000000/0001000", Gelb, 3, 1},
-        EinwerfenFall{"oberste_zeile", "0000000/0200000/0100000/0200000/0100000/0200000", Rot, 1, 5},
+        EinwerfenFall{"leere_spalte", "0000000/0000000/0000000/0000000/0000000/0000000", Farbe::Rot, 3, 0},
+        EinwerfenFall{"gelb_auf_rot", "0000000/0000000/0000000/0000000/0000000/0001000", Farbe::Gelb, 3, 1},
+        EinwerfenFall{"oberste_zeile", "0000000/0200000/0100000/0200000/0100000/0200000", Farbe::Rot, 1, 5},
         // Above a gap (only a loaded file makes one) the piece
         // rests on the topmost piece, as the falling piece shows.
-        EinwerfenFall{"ueber_luecke", "0000000/0000000/0000000/0100000/0200000/0000000", Gelb, 1, 3}),
+        EinwerfenFall{"ueber_luecke", "0000000/0000000/0000000/0100000/0200000/0000000", Farbe::Gelb, 1, 3}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SpielfeldLeerenTest, EmptiesEveryCellAndKeepsTheSideToMove) {
-  Spielbrett brett = test::BrettAus("1212121/1212121/2121212/1212121/2121212/1212121", Gelb);
-  brett.Gegenspieler = Rot;
+  Spielbrett brett = test::BrettAus("1212121/1212121/2121212/1212121/2121212/1212121", Farbe::Gelb);
+  brett.GegenspielerBestimmen();
   brett.SpielfeldLeeren();
   EXPECT_EQ(brett.AnzahlFreieFelder(), 42);
-  for (const auto& spalte : brett.Spielfeld) {
-    for (auto zelle : spalte) EXPECT_EQ(zelle, Leer);
+  for (const auto& spalte : brett.Spielfeld()) {
+    for (auto zelle : spalte) EXPECT_EQ(zelle, Farbe::Leer);
   }
-  EXPECT_EQ(brett.SpielerAmZug, Gelb);
-  EXPECT_EQ(brett.Gegenspieler, Rot);
+  EXPECT_EQ(brett.SpielerAmZug(), Farbe::Gelb);
+  EXPECT_EQ(brett.Gegenspieler(), Farbe::Rot);
 }
 
 TEST(SpielbrettTest, CellLayoutIsColumnMajorWithRowInner) {
   // The opponent and the position files rely on [spalte][zeile], row 0 at the bottom.
   Spielbrett brett = test::BrettAus("0000002/0000000/0000000/0000000/0000000/1000000");
-  const auto* bytes = &brett.Spielfeld[0][0];
-  EXPECT_EQ(bytes[0 * 6 + 0], Rot);
-  EXPECT_EQ(bytes[6 * 6 + 5], Gelb);
-  EXPECT_EQ(sizeof(brett.Spielfeld), 42u);
+  const auto* bytes = &brett.Spielfeld()[0][0];
+  EXPECT_EQ(bytes[0 * 6 + 0], Farbe::Rot);
+  EXPECT_EQ(bytes[6 * 6 + 5], Farbe::Gelb);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(AllokationTest, BesteSpalteAllocatesNothing) {
   long aufrufe = 0;
   long allokationen = 0;
   for (int spiel = 0; spiel < 40; ++spiel) {
-    while (brett.Spielausgang() == SpielLaeuft) {
+    while (brett.Spielausgang() == Ausgang::SpielLaeuft) {
       const long vorher = Allokationen.load();
       const int spalte = gegner.BesteSpalte();
       allokationen += Allokationen.load() - vorher;

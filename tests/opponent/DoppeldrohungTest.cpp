@@ -7,7 +7,7 @@ namespace qw::test {
 namespace {
 
 using DoppeldrohungTest = Gegnerfall;
-using Flaggen = std::array<std::uint8_t, 3>;
+using Flaggen = JeFarbe<std::uint8_t>;
 
 TEST_F(DoppeldrohungTest, SiegDarueber) {
   struct Fall {
@@ -25,39 +25,41 @@ TEST_F(DoppeldrohungTest, SiegDarueber) {
       {"0000000/0000000/0000000/0000000/1110000/2221000", 3, {0, 0, 0}},
   };
   for (const auto& fall : faelle) {
-    Stellen(fall.brett, Rot);
+    Stellen(fall.brett, Farbe::Rot);
     const Spielbrett vorher = brett;
-    EXPECT_EQ(gegner.SiegDarueber(static_cast<std::uint8_t>(fall.spalte), Rot), fall.flaggen) << fall.brett;
+    EXPECT_EQ(gegner.SiegDarueber(static_cast<std::uint8_t>(fall.spalte), Farbe::Rot), fall.flaggen) << fall.brett;
     EXPECT_TRUE(GleicheStellung(brett, vorher)) << fall.brett;
   }
 }
 
 TEST_F(DoppeldrohungTest, SiegDarueberWritesTheValueIntoTheTopPiece) {
-  // Top piece in row 5: nothing above, only the write.
-  Stellen("2000000/1000000/2000000/1000000/2000000/1000000", Rot);
-  EXPECT_EQ(gegner.SiegDarueber(0, 77), (Flaggen{0, 0, 0}));
-  EXPECT_EQ(brett.Spielfeld[0][5], 77);
+  // Top piece in row 5: nothing above, only the write (of the scoring's
+  // placeholder, which is neither colour).
+  const auto platzhalter = static_cast<Farbe>(77);
+  Stellen("2000000/1000000/2000000/1000000/2000000/1000000", Farbe::Rot);
+  EXPECT_EQ(gegner.SiegDarueber(0, platzhalter), (Flaggen{0, 0, 0}));
+  EXPECT_EQ(brett.Spielfeld()[0][5], platzhalter);
   // A single piece in row 0: tested with row 1 above, then row 0 holds the value.
-  Stellen("0000000/0000000/0000000/0000000/0000000/0000100", Rot);
-  gegner.SiegDarueber(4, Leer);
-  EXPECT_EQ(brett.Spielfeld[4][0], Leer);
-  EXPECT_EQ(brett.Spielfeld[4][1], Leer);
+  Stellen("0000000/0000000/0000000/0000000/0000000/0000100", Farbe::Rot);
+  gegner.SiegDarueber(4, Farbe::Leer);
+  EXPECT_EQ(brett.Spielfeld()[4][0], Farbe::Leer);
+  EXPECT_EQ(brett.Spielfeld()[4][1], Farbe::Leer);
 }
 
 TEST_F(DoppeldrohungTest, WorkedCaseStackedPairInAnotherColumn) {
   // Yellow's threats (3,0) and (3,1) are made by the board; the yellow trial
   // piece at (6,0) keeps them and puts no winning cell on top of itself.
-  Stellen("0000000/0000000/0000000/1110000/2220000/2220002", Rot);
+  Stellen("0000000/0000000/0000000/1110000/2220000/2220002", Farbe::Rot);
   gegner.Probespalte = 6;
   gegner.DoppeldrohungAbstand = {0, 99, 99};
   gegner.DoppeldrohungSpalte = {0, 4, 4};
   const Spielbrett vorher = brett;
-  gegner.DrohungenSammeln(Gelb);
-  gegner.DoppeldrohungSuchen(Gelb);
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Gelb], 0);
-  EXPECT_EQ(gegner.DoppeldrohungSpalte[Gelb], 6);
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Rot], 99);
-  EXPECT_EQ(gegner.DoppeldrohungSpalte[Rot], 4);
+  gegner.DrohungenSammeln(Farbe::Gelb);
+  gegner.DoppeldrohungSuchen(Farbe::Gelb);
+  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Gelb], 0);
+  EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Gelb], 6);
+  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], 99);
+  EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Rot], 4);
   EXPECT_TRUE(GleicheStellung(brett, vorher));
 }
 
@@ -71,14 +73,14 @@ class Paare : public Gegnerfall {
  protected:
   // Red's list as given; red's trial piece on its own in column 6.
   void Suchen(const std::vector<std::pair<int, int>>& liste) {
-    Stellen("0000000/0000000/0000000/0000000/0000000/0000001", Rot);
+    Stellen("0000000/0000000/0000000/0000000/0000000/0000001", Farbe::Rot);
     gegner.Probespalte = 6;
-    gegner.LetzteDrohung[Rot] = static_cast<std::int32_t>(liste.size()) - 1;
+    gegner.LetzteDrohung[Farbe::Rot] = static_cast<std::int32_t>(liste.size()) - 1;
     for (std::size_t n = 0; n < liste.size(); ++n) {
-      gegner.DrohungSpalte[n][Rot] = static_cast<std::uint8_t>(liste[n].first);
-      gegner.DrohungAbstand[n][Rot] = static_cast<std::uint8_t>(liste[n].second);
+      gegner.DrohungSpalte[n][Farbe::Rot] = static_cast<std::uint8_t>(liste[n].first);
+      gegner.DrohungAbstand[n][Farbe::Rot] = static_cast<std::uint8_t>(liste[n].second);
     }
-    gegner.DoppeldrohungSuchen(Rot);
+    gegner.DoppeldrohungSuchen(Farbe::Rot);
   }
 };
 
@@ -98,9 +100,9 @@ TEST_F(Paare, WhichPairsAreDoubleThreats) {
     gegner.DoppeldrohungAbstand = {0, 99, 99};
     gegner.DoppeldrohungSpalte = {0, 5, 5};
     Suchen(fall.liste);
-    EXPECT_EQ(gegner.DoppeldrohungAbstand[Rot], fall.abstand) << "list of " << fall.liste.size();
-    EXPECT_EQ(gegner.DoppeldrohungSpalte[Rot], fall.abstand == 99 ? 5 : 6);
-    EXPECT_EQ(gegner.DoppeldrohungAbstand[Gelb], 99);
+    EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], fall.abstand) << "list of " << fall.liste.size();
+    EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Rot], fall.abstand == 99 ? 5 : 6);
+    EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Gelb], 99);
   }
 }
 
@@ -120,13 +122,13 @@ TEST_F(Paare, EquallySoonReplacesOnlyAStrictlyBetterColumn) {
       {{{2, 0}, {4, 0}}, 0, 20, 19, 6},  // two columns playable now: no tie rule
   };
   for (const auto& fall : faelle) {
-    gegner.DoppeldrohungAbstand[Rot] = static_cast<std::uint8_t>(fall.bisherAbstand);
-    gegner.DoppeldrohungSpalte[Rot] = 1;
+    gegner.DoppeldrohungAbstand[Farbe::Rot] = static_cast<std::uint8_t>(fall.bisherAbstand);
+    gegner.DoppeldrohungSpalte[Farbe::Rot] = 1;
     gegner.Spaltenwert[1][0] = fall.wertBisher;
     gegner.Spaltenwert[6][0] = fall.wertNeu;
     Suchen(fall.liste);
-    EXPECT_EQ(gegner.DoppeldrohungSpalte[Rot], fall.spalte) << fall.wertBisher << " vs " << fall.wertNeu;
-    EXPECT_EQ(gegner.DoppeldrohungAbstand[Rot], fall.bisherAbstand);
+    EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Rot], fall.spalte) << fall.wertBisher << " vs " << fall.wertNeu;
+    EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], fall.bisherAbstand);
   }
 }
 
@@ -139,17 +141,17 @@ TEST_F(DoppeldrohungTest, NothingRecordedWhenTheTrialPieceOpensAWinOnTop) {
       {"0000000/0000000/0000000/0000000/1110000/2121000"},  // red's own line on top
   };
   for (const auto& fall : faelle) {
-    Stellen(fall.brett, Rot);
+    Stellen(fall.brett, Farbe::Rot);
     gegner.Probespalte = 3;
     gegner.DoppeldrohungAbstand = {0, 99, 99};
     // A list that would be a double threat of distance 0.
-    gegner.LetzteDrohung[Rot] = 1;
-    gegner.DrohungSpalte[0][Rot] = 5;
-    gegner.DrohungSpalte[1][Rot] = 6;
-    gegner.DrohungAbstand[0][Rot] = 0;
-    gegner.DrohungAbstand[1][Rot] = 0;
-    gegner.DoppeldrohungSuchen(Rot);
-    EXPECT_EQ(gegner.DoppeldrohungAbstand[Rot], 99) << fall.brett;
+    gegner.LetzteDrohung[Farbe::Rot] = 1;
+    gegner.DrohungSpalte[0][Farbe::Rot] = 5;
+    gegner.DrohungSpalte[1][Farbe::Rot] = 6;
+    gegner.DrohungAbstand[0][Farbe::Rot] = 0;
+    gegner.DrohungAbstand[1][Farbe::Rot] = 0;
+    gegner.DoppeldrohungSuchen(Farbe::Rot);
+    EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], 99) << fall.brett;
   }
 }
 

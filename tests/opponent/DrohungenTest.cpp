@@ -12,7 +12,7 @@ struct Drohung {
   bool operator==(const Drohung&) const = default;
 };
 
-std::vector<Drohung> Liste(const Gegner& gegner, std::uint8_t farbe) {
+std::vector<Drohung> Liste(const Gegner& gegner, Farbe farbe) {
   std::vector<Drohung> liste;
   for (int n = 0; n <= gegner.LetzteDrohung[farbe]; ++n) {
     liste.push_back(
@@ -50,27 +50,27 @@ TEST_F(DrohungenTest, ListsInScanOrderWithDistances) {
       {"0000000/0000000/0000000/0002100/0002210/0001221", {{3, 3, 0}}, {{2, 3, 3}}},
   };
   for (const auto& fall : faelle) {
-    Stellen(fall.brett, Rot);
+    Stellen(fall.brett, Farbe::Rot);
     const Spielbrett vorher = brett;
-    gegner.DrohungenSammeln(Rot);
-    gegner.DrohungenSammeln(Gelb);
-    EXPECT_EQ(Liste(gegner, Rot), fall.rot) << fall.brett;
-    EXPECT_EQ(Liste(gegner, Gelb), fall.gelb) << fall.brett;
+    gegner.DrohungenSammeln(Farbe::Rot);
+    gegner.DrohungenSammeln(Farbe::Gelb);
+    EXPECT_EQ(Liste(gegner, Farbe::Rot), fall.rot) << fall.brett;
+    EXPECT_EQ(Liste(gegner, Farbe::Gelb), fall.gelb) << fall.brett;
     EXPECT_TRUE(GleicheStellung(brett, vorher));
   }
 }
 
 TEST_F(DrohungenTest, OneColourLeavesTheOtherColoursListAlone) {
-  Stellen("0000000/0000000/0000000/1110000/2220000/2220000", Rot);
-  gegner.DrohungenSammeln(Gelb);
-  Stellen("0000000/0000000/0000000/0000000/0000000/0000000", Rot);
-  gegner.DrohungenSammeln(Rot);
-  EXPECT_EQ(gegner.LetzteDrohung[Rot], -1);
-  EXPECT_EQ(Liste(gegner, Gelb), (std::vector<Drohung>{{3, 0, 0}, {3, 1, 1}}));
+  Stellen("0000000/0000000/0000000/1110000/2220000/2220000", Farbe::Rot);
+  gegner.DrohungenSammeln(Farbe::Gelb);
+  Stellen("0000000/0000000/0000000/0000000/0000000/0000000", Farbe::Rot);
+  gegner.DrohungenSammeln(Farbe::Rot);
+  EXPECT_EQ(gegner.LetzteDrohung[Farbe::Rot], -1);
+  EXPECT_EQ(Liste(gegner, Farbe::Gelb), (std::vector<Drohung>{{3, 0, 0}, {3, 1, 1}}));
 }
 
 TEST_F(DrohungenTest, LeereZellenDarunter) {
-  Stellen("0000000/0000000/0000000/0000000/0100000/0110000", Rot);
+  Stellen("0000000/0000000/0000000/0000000/0100000/0110000", Farbe::Rot);
   struct Fall {
     int spalte, zeile, leer;
   };

@@ -18,7 +18,7 @@ namespace qw::test {
 class Gegnerfall : public ::testing::Test {
  protected:
   // Replaces the board's contents in place: the opponent keeps its reference.
-  void Stellen(std::string_view zeilen, std::uint8_t amZug) { brett = BrettAus(zeilen, amZug); }
+  void Stellen(std::string_view zeilen, Farbe amZug) { brett = BrettAus(zeilen, amZug); }
 
   Spielbrett brett;
   Gegner gegner{brett};
@@ -36,10 +36,10 @@ struct Urteilsprotokoll : Beobachter {
 inline bool GleicheStellung(const Spielbrett& a, const Spielbrett& b) {
   for (int c = 0; c < Spaltenzahl; ++c) {
     for (int r = 0; r < Zeilenzahl; ++r) {
-      if (a.Spielfeld[c][r] != b.Spielfeld[c][r]) return false;
+      if (a.Spielfeld()[c][r] != b.Spielfeld()[c][r]) return false;
     }
   }
-  return a.SpielerAmZug == b.SpielerAmZug;
+  return a.SpielerAmZug() == b.SpielerAmZug();
 }
 
 }  // namespace qw::test

@@ -19,7 +19,7 @@ TEST(SelbstspielTest, EveryCallLeavesTheBoardAndExcludesExactlyWhatItRejected) {
   Gegner gegner(brett);
   int aufrufe = 0;
   for (int spiel = 0; spiel < 120; ++spiel) {
-    while (brett.Spielausgang() == SpielLaeuft) {
+    while (brett.Spielausgang() == Ausgang::SpielLaeuft) {
       const Spielbrett vorher = brett;
       const int frei = brett.AnzahlFreieFelder();
       AlleUrteile urteile;
@@ -35,7 +35,7 @@ TEST(SelbstspielTest, EveryCallLeavesTheBoardAndExcludesExactlyWhatItRejected) {
           ASSERT_EQ(gegner.Spaltensperre[c], (brett.SpalteVoll(c) || urteile.verworfen[c]) ? 1 : 0)
               << "game " << spiel << ", call " << aufrufe << ", column " << c;
         }
-        ASSERT_EQ(gegner.Ausgangsspieler, brett.SpielerAmZug);
+        ASSERT_EQ(gegner.Ausgangsspieler, brett.SpielerAmZug());
       }
       brett.Einwerfen(spalte);
     }

@@ -7,7 +7,7 @@ using SpalteVorschlagenTest = Gegnerfall;
 
 struct Vorschlagsfall {
   const char* brett;
-  std::uint8_t amZug;
+  Farbe amZug;
   int spalte;
   Regel regel;
   const char* warum;
@@ -16,21 +16,21 @@ struct Vorschlagsfall {
 TEST_F(SpalteVorschlagenTest, RulesInTheirOrder) {
   const Vorschlagsfall faelle[] = {
       // Red three in column 0, yellow three in column 6: both can win at once.
-      {"0000000/0000000/0000000/1000002/1000002/1000002", Rot, 0, Regel::EigenerSofortsieg,
+      {"0000000/0000000/0000000/1000002/1000002/1000002", Farbe::Rot, 0, Regel::EigenerSofortsieg,
        "own win before block"},
-      {"0000000/0000000/0000000/1000002/1000002/1000002", Gelb, 6, Regel::EigenerSofortsieg,
+      {"0000000/0000000/0000000/1000002/1000002/1000002", Farbe::Gelb, 6, Regel::EigenerSofortsieg,
        "own win before block"},
       // Red wins in column 3 (row 0) and column 6 (on top); column 6 scores
       // higher and so comes earlier in the order: the later one, 3, is kept.
-      {"0000000/0000000/0000000/0000001/0000001/1110221", Rot, 3, Regel::EigenerSofortsieg,
+      {"0000000/0000000/0000000/0000001/0000001/1110221", Farbe::Rot, 3, Regel::EigenerSofortsieg,
        "last win in the order"},
       // Only yellow can win: red blocks it even though red could make a
       // double threat with column 3 or 0.
-      {"0000000/0000000/0000000/0000002/0000002/0110002", Rot, 6, Regel::GegnerSofortsiegBlocken, "block"},
+      {"0000000/0000000/0000000/0000002/0000002/0110002", Farbe::Rot, 6, Regel::GegnerSofortsiegBlocken, "block"},
       // Yellow makes two playable threats by dropping into column 3.
-      {"0000000/0000000/0000000/0000000/0000000/0220000", Gelb, 3, Regel::EigeneDoppeldrohung,
+      {"0000000/0000000/0000000/0000000/0000000/0220000", Farbe::Gelb, 3, Regel::EigeneDoppeldrohung,
        "own double threat"},
-      {"0000000/0000000/0000000/0000000/0000000/0220000", Rot, 3, Regel::GegnerDoppeldrohungBlocken,
+      {"0000000/0000000/0000000/0000000/0000000/0220000", Farbe::Rot, 3, Regel::GegnerDoppeldrohungBlocken,
        "take the other side's double-threat column"},
   };
   for (const auto& fall : faelle) {
@@ -38,40 +38,40 @@ TEST_F(SpalteVorschlagenTest, RulesInTheirOrder) {
     const Spielbrett vorher = brett;
     EXPECT_EQ(gegner.SpalteVorschlagen(), fall.spalte) << fall.warum << ": " << fall.brett;
     EXPECT_EQ(gegner.LetzteRegel, fall.regel) << fall.warum;
-    EXPECT_EQ(brett.Gegenspieler, AndereFarbe(fall.amZug));
+    EXPECT_EQ(brett.Gegenspieler(), AndereFarbe(fall.amZug));
     EXPECT_TRUE(GleicheStellung(brett, vorher)) << fall.warum;
   }
 }
 
 TEST_F(SpalteVorschlagenTest, TablesDescribeThePosition) {
-  Stellen("0000000/0000000/0000000/0000000/0000000/0220000", Rot);
+  Stellen("0000000/0000000/0000000/0000000/0000000/0220000", Farbe::Rot);
   gegner.SpalteVorschlagen();
-  EXPECT_EQ(gegner.Sofortsieg, (std::array<std::uint8_t, 3>{0, 0, 0}));
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Gelb], 0);
-  EXPECT_EQ(gegner.DoppeldrohungSpalte[Gelb], 3);
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Rot], 99);
+  EXPECT_EQ(gegner.Sofortsieg, (JeFarbe<std::uint8_t>{0, 0, 0}));
+  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Gelb], 0);
+  EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Gelb], 3);
+  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], 99);
   EXPECT_EQ(gegner.Landezeile, (Landezeilen{0, 1, 1, 0, 0, 0, 0}));
 
   // An immediate win stops before the evaluation; distances read "none".
-  Stellen("0000000/0000000/0000000/0000002/0000002/0110002", Rot);
+  Stellen("0000000/0000000/0000000/0000002/0000002/0110002", Farbe::Rot);
   gegner.SpalteVorschlagen();
-  EXPECT_EQ(gegner.Sofortsieg, (std::array<std::uint8_t, 3>{0, 0, 1}));
-  EXPECT_EQ(gegner.Gewinnspalte[Gelb], 6);
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Rot], 99);
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Gelb], 99);
+  EXPECT_EQ(gegner.Sofortsieg, (JeFarbe<std::uint8_t>{0, 0, 1}));
+  EXPECT_EQ(gegner.Gewinnspalte[Farbe::Gelb], 6);
+  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], 99);
+  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Gelb], 99);
 }
 
 TEST_F(SpalteVorschlagenTest, OwnDoubleThreatLaterThanTheOthersFallsBack) {
   // Red could make a double threat of distance 1 with column 1, yellow one of
   // distance 0 with column 2: red takes the fallback, the better of 2 and 3.
-  Stellen("0000000/0000000/0000120/0010210/2011221/1221122", Rot);
+  Stellen("0000000/0000000/0000120/0010210/2011221/1221122", Farbe::Rot);
   const auto zustand = gegner.Zufallsquelle.Zustand();
   EXPECT_EQ(gegner.SpalteVorschlagen(), 2);
   EXPECT_EQ(gegner.LetzteRegel, Regel::AusweichNachDoppeldrohung);
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Rot], 1);
-  EXPECT_EQ(gegner.DoppeldrohungSpalte[Rot], 1);
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Gelb], 0);
-  EXPECT_EQ(gegner.DoppeldrohungSpalte[Gelb], 2);
+  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], 1);
+  EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Rot], 1);
+  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Gelb], 0);
+  EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Gelb], 2);
   EXPECT_NE(gegner.Zufallsquelle.Zustand(), zustand);
 }
 
@@ -79,20 +79,20 @@ TEST_F(SpalteVorschlagenTest, ExclusionsBindOnlyTheSideBeingChosenFor) {
   // Every column excluded, red is the side being chosen for and to move:
   // nothing is evaluated, so yellow's double threat goes unseen, and the
   // fallback takes the first column of the order (all keys equal: 6 first).
-  Stellen("0000000/0000000/0000000/0000000/0000000/0220000", Rot);
-  gegner.Ausgangsspieler = Rot;
+  Stellen("0000000/0000000/0000000/0000000/0000000/0220000", Farbe::Rot);
+  gegner.Ausgangsspieler = Farbe::Rot;
   gegner.Spaltensperre = {1, 1, 1, 1, 1, 1, 1};
   EXPECT_EQ(gegner.SpalteVorschlagen(), 6);
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Gelb], 99);
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Rot], 99);
+  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Gelb], 99);
+  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], 99);
 
   // Chosen for yellow, red to move: the excluded columns are evaluated.
-  gegner.Ausgangsspieler = Gelb;
+  gegner.Ausgangsspieler = Farbe::Gelb;
   EXPECT_EQ(gegner.SpalteVorschlagen(), 3);
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Gelb], 0);
+  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Gelb], 0);
 
   // ... but the fallback still passes over them: 3 and 4 head the order.
-  Stellen("0000000/0000000/0000000/0000000/0000000/0000000", Rot);
+  Stellen("0000000/0000000/0000000/0000000/0000000/0000000", Farbe::Rot);
   gegner.Spaltensperre = {0, 0, 0, 1, 1, 0, 0};
   EXPECT_EQ(gegner.SpalteVorschlagen(), 2);
   EXPECT_EQ(gegner.Spaltenfolge[0], 3);
@@ -117,7 +117,7 @@ TEST_F(SpalteVorschlagenTest, AusweichspalteDrawsOnEveryCall) {
   };
   for (const auto& fall : faelle) {
     Gegner frisch(brett);
-    Stellen(fall.brett, Rot);
+    Stellen(fall.brett, Farbe::Rot);
     frisch.Spaltenfolge = {3, 4, 2, 5, 1, 6, 0};
     frisch.Spaltensperre = fall.sperre;
     for (int i = 0; i < fall.vorherZiehen; ++i) frisch.Zufallsquelle.Zahl(0, 1);
@@ -128,7 +128,7 @@ TEST_F(SpalteVorschlagenTest, AusweichspalteDrawsOnEveryCall) {
   }
 
   // A full board: no column, and the number is drawn all the same.
-  Stellen("2121212/1212121/2121212/2121212/1212121/2121212", Rot);
+  Stellen("2121212/1212121/2121212/2121212/1212121/2121212", Farbe::Rot);
   Zufall erwartet = gegner.Zufallsquelle;
   erwartet.Zahl(0, 1);
   EXPECT_EQ(gegner.Ausweichspalte(), KeineSpalte);

@@ -49,7 +49,7 @@ TEST_F(SpaltenBewertenTest, LineScoresOfOneColumn) {
       {"0000000/0000000/0000000/0000000/2220000/1120000", 3, {-983, -999, 16}},
   };
   for (const auto& fall : faelle) {
-    Stellen(fall.brett, Rot);
+    Stellen(fall.brett, Farbe::Rot);
     const Spielbrett vorher = brett;
     gegner.Landezeile = brett.Einwurfzeilen();
     gegner.SpaltenBewerten();
@@ -61,8 +61,8 @@ TEST_F(SpaltenBewertenTest, LineScoresOfOneColumn) {
 
 TEST_F(SpaltenBewertenTest, FullAndExcludedColumnsSortLast) {
   // Column 5 full; column 2 excluded for red.
-  Stellen("0000020/0000010/0000020/0000010/0000020/0000010", Rot);
-  gegner.Ausgangsspieler = Rot;
+  Stellen("0000020/0000010/0000020/0000010/0000020/0000010", Farbe::Rot);
+  gegner.Ausgangsspieler = Farbe::Rot;
   gegner.Spaltensperre[2] = 1;
   gegner.Landezeile = brett.Einwurfzeilen();
   gegner.SpaltenBewerten();
@@ -72,7 +72,7 @@ TEST_F(SpaltenBewertenTest, FullAndExcludedColumnsSortLast) {
   EXPECT_EQ(gegner.Spaltenfolge[6], 5);
 
   // With the other colour to move the exclusion does not bind: scored normally.
-  brett.SpielerAmZug = Gelb;
+  brett.Aufstellen(brett.Spielfeld(), Farbe::Gelb);
   gegner.SpaltenBewerten();
   EXPECT_GT(gegner.Spaltenwert[2][1], 0);
   EXPECT_EQ(gegner.Spaltenwert[2][0], gegner.Spaltenwert[2][1] + gegner.Spaltenwert[2][2]);
@@ -82,7 +82,7 @@ TEST_F(SpaltenBewertenTest, FullAndExcludedColumnsSortLast) {
 TEST_F(SpaltenBewertenTest, ColumnBadForBothColoursSortsAfterScoredOnes) {
   // Row 1 is completed in column 3 by yellow (on top of red) and by red (on
   // top of yellow), so both scores of column 3 are -999 and so is its key.
-  Stellen("0000000/0000000/0000000/0000000/2220111/1210212", Rot);
+  Stellen("0000000/0000000/0000000/0000000/2220111/1210212", Farbe::Rot);
   gegner.Landezeile = brett.Einwurfzeilen();
   gegner.SpaltenBewerten();
   EXPECT_EQ(WerteVon(gegner, 3), (Werte{-1998, -999, -999}));
@@ -93,7 +93,7 @@ TEST_F(SpaltenBewertenTest, WhereBothColoursWouldCompleteFourTheJudgesOrderDecid
   // Red in column 3 completes row 0 and yellow on top completes row 1: the
   // judge meets red's row first, so yellow's win on top is not reported and
   // red keeps its score. The same inside a proposal as on its own.
-  Stellen("0000000/0000000/0000000/0000000/2220000/1110000", Gelb);
+  Stellen("0000000/0000000/0000000/0000000/2220000/1110000", Farbe::Gelb);
   gegner.Landezeile = brett.Einwurfzeilen();
   gegner.SpaltenBewerten();
   EXPECT_EQ(WerteVon(gegner, 3), (Werte{28, 15, 13}));

@@ -24,33 +24,28 @@ std::string Inhalt(const fs::path& pfad) {
   return std::string(std::istreambuf_iterator<char>(datei), {});
 }
 
-void Zuruecknehmen(Spielbrett& brett, int spalte, int zeile) {
-  brett.Spielfeld[spalte][zeile] = Leer;
-  brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
-}
-
 // Whether the side to move, playing `spalte` now, wins by force with its
-// `zuege`-th move at the latest, whatever the other side answers.
-bool GewinntMit(Spielbrett& brett, int spalte, int zuege) {
-  const std::uint8_t ich = brett.SpielerAmZug;
-  const int zeile = brett.Einwerfen(spalte);
-  bool gewonnen = brett.Spielausgang() == ich;
-  if (!gewonnen && zuege > 1 && brett.Spielausgang() == SpielLaeuft) {
+// `zuege`-th move at the latest, whatever the other side answers. Each move
+// is played on a copy of the board, so nothing needs taking back.
+bool GewinntMit(Spielbrett brett, int spalte, int zuege) {
+  const Farbe ich = brett.SpielerAmZug();
+  brett.Einwerfen(spalte);
+  bool gewonnen = brett.Spielausgang() == SiegVon(ich);
+  if (!gewonnen && zuege > 1 && brett.Spielausgang() == Ausgang::SpielLaeuft) {
     gewonnen = true;
     for (int antwort = 0; antwort < Spaltenzahl && gewonnen; ++antwort) {
       if (brett.SpalteVoll(antwort)) continue;
-      const int antwortZeile = brett.Einwerfen(antwort);
+      Spielbrett beantwortet = brett;
+      beantwortet.Einwerfen(antwort);
       bool irgendeiner = false;
-      if (brett.Spielausgang() == SpielLaeuft) {
+      if (beantwortet.Spielausgang() == Ausgang::SpielLaeuft) {
         for (int weiter = 0; weiter < Spaltenzahl && !irgendeiner; ++weiter) {
-          irgendeiner = !brett.SpalteVoll(weiter) && GewinntMit(brett, weiter, zuege - 1);
+          irgendeiner = !beantwortet.SpalteVoll(weiter) && GewinntMit(beantwortet, weiter, zuege - 1);
         }
       }
       gewonnen = irgendeiner;
-      Zuruecknehmen(brett, antwort, antwortZeile);
     }
   }
-  Zuruecknehmen(brett, spalte, zeile);
   return gewonnen;
 }
 
@@ -77,7 +72,7 @@ TEST(BeispieleTest, TheFolderHoldsExactlyTheListedPositionsByteForByte) {
   for (const Beispiel& beispiel : Beispiele) {
     const Spielbrett brett = BrettNachZuegen(beispiel.zuege);
     const std::string text = Inhalt(Ordner / beispiel.datei);
-    EXPECT_EQ(text, StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug)) << beispiel.datei;
+    EXPECT_EQ(text, StellungSchreiben(brett.Spielfeld(), brett.SpielerAmZug())) << beispiel.datei;
     std::istringstream datei(text, std::ios::binary);
     const Leseergebnis gelesen = StellungLesen(datei);
     ASSERT_TRUE(gelesen) << beispiel.datei << ": " << gelesen.fehler.meldung;
@@ -90,7 +85,7 @@ TEST(BeispieleTest, EveryGameIsStillRunningAfterEachOfItsMoves) {
   for (const Beispiel& beispiel : Beispiele) {
     const std::string zuege = beispiel.zuege;
     for (std::size_t n = 1; n <= zuege.size(); ++n) {
-      EXPECT_EQ(BrettNachZuegen(zuege.substr(0, n).c_str()).Spielausgang(), SpielLaeuft)
+      EXPECT_EQ(BrettNachZuegen(zuege.substr(0, n).c_str()).Spielausgang(), Ausgang::SpielLaeuft)
           << beispiel.datei << " after " << n << " moves";
     }
   }
@@ -100,20 +95,20 @@ TEST(BeispieleTest, EveryGameIsStillRunningAfterEachOfItsMoves) {
 TEST(BeispieleTest, ThePuzzlesAreWhatTheirNamesSay) {
   const Spielbrett rot = BrettNachZuegen(Beispiele[1].zuege);
   ASSERT_STREQ(Beispiele[1].datei, "Rot gewinnt in drei Zuegen.txt");
-  EXPECT_EQ(rot.SpielerAmZug, Rot);
+  EXPECT_EQ(rot.SpielerAmZug(), Farbe::Rot);
   EXPECT_EQ(SiegbringendeSpalten(rot, 3), std::vector<int>{5});
   EXPECT_EQ(SiegbringendeSpalten(rot, 2), std::vector<int>{});
 
-  Spielbrett gelb = BrettNachZuegen(Beispiele[2].zuege);
+  const Spielbrett gelb = BrettNachZuegen(Beispiele[2].zuege);
   ASSERT_STREQ(Beispiele[2].datei, "Gelb muss blocken.txt");
-  EXPECT_EQ(gelb.SpielerAmZug, Gelb);
+  EXPECT_EQ(gelb.SpielerAmZug(), Farbe::Gelb);
   EXPECT_EQ(SiegbringendeSpalten(gelb, 1), std::vector<int>{});
   // Red's single threat: every yellow move but column 4 lets red win at once.
   std::vector<int> rettend;
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-    const int zeile = gelb.Einwerfen(spalte);
-    if (SiegbringendeSpalten(gelb, 1).empty()) rettend.push_back(spalte);
-    Zuruecknehmen(gelb, spalte, zeile);
+    Spielbrett danach = gelb;
+    danach.Einwerfen(spalte);
+    if (SiegbringendeSpalten(danach, 1).empty()) rettend.push_back(spalte);
   }
   EXPECT_EQ(rettend, std::vector<int>{4});
 }

@@ -52,14 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int s = 0; s < Spaltenzahl; ++s) {
       const char c = s < static_cast<int>(text.size()) ? text[s] : '0';
       const int wert = c >= '0' && c <= '9' ? c - '0' : 0;
-      guteZiffern = guteZiffern && wert <= Gelb;
-      feld[s][z] = static_cast<std::uint8_t>(wert);
+      guteZiffern = guteZiffern && wert <= Nummer(Farbe::Gelb);
+      feld[s][z] = static_cast<Farbe>(wert);
     }
   }
   bool gestapelt = true;
   for (int s = 0; s < Spaltenzahl; ++s) {
     for (int z = 1; z < Zeilenzahl; ++z)
-      gestapelt = gestapelt && !(feld[s][z] != Leer && feld[s][z - 1] == Leer);
+      gestapelt = gestapelt && !(feld[s][z] != Farbe::Leer && feld[s][z - 1] == Farbe::Leer);
   }
   const std::string amZug = zeile(10);
   const bool guteSeite = !amZug.empty() && (amZug[0] == '1' || amZug[0] == '2');
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int s = 0; s < Spaltenzahl; ++s) {
     for (int z = 0; z < Zeilenzahl; ++z) Pruefen(stellung.Spielfeld[s][z] == feld[s][z]);
   }
-  Pruefen(stellung.SpielerAmZug == amZug[0] - '0');
+  Pruefen(Nummer(stellung.SpielerAmZug) == amZug[0] - '0');
 
   const std::string text = StellungSchreiben(stellung.Spielfeld, stellung.SpielerAmZug);
   Pruefen(text.size() == Stellungsdateigroesse);

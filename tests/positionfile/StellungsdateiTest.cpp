@@ -28,8 +28,8 @@ std::string Golden(const std::string& name) {
 
 Stellung StellungAus(const Spielbrett& brett) {
   Stellung stellung;
-  std::memcpy(stellung.Spielfeld, brett.Spielfeld, sizeof(Feld));
-  stellung.SpielerAmZug = brett.SpielerAmZug;
+  std::memcpy(stellung.Spielfeld, brett.Spielfeld(), sizeof(Feld));
+  stellung.SpielerAmZug = brett.SpielerAmZug();
   return stellung;
 }
 
@@ -54,9 +54,9 @@ const std::string L = "0000000";  // an empty board line
 
 TEST(StellungSchreibenTest, MatchesTheGoldenFilesByteForByteAndReadsThemBack) {
   const Spielbrett ersterZug = test::BrettNachZuegen("3");
-  EXPECT_EQ(StellungSchreiben(ersterZug.Spielfeld, ersterZug.SpielerAmZug), Golden("Erster Zug.txt"));
+  EXPECT_EQ(StellungSchreiben(ersterZug.Spielfeld(), ersterZug.SpielerAmZug()), Golden("Erster Zug.txt"));
   const Spielbrett leer;
-  EXPECT_EQ(StellungSchreiben(leer.Spielfeld, leer.SpielerAmZug), Golden("Leeres Brett.txt"));
+  EXPECT_EQ(StellungSchreiben(leer.Spielfeld(), leer.SpielerAmZug()), Golden("Leeres Brett.txt"));
 
   const Leseergebnis gelesen = Lies(Golden("Erster Zug.txt"));
   ASSERT_TRUE(gelesen) << gelesen.fehler.meldung;
@@ -69,16 +69,14 @@ TEST(StellungSchreibenTest, EveryRandomPlayedPositionIs170BytesAndReadsBackTheSa
     // A game played at random up to a random length; it may hold a line of
     // four or be full, which files must carry too.
     Spielbrett brett;
-    brett.SpielerAmZug = (runde % 2 == 0) ? Rot : Gelb;
+    brett.Aufstellen(brett.Spielfeld(), (runde % 2 == 0) ? Farbe::Rot : Farbe::Gelb);
     const int zuege = static_cast<int>(zufall() % 43);
     for (int zug = 0; zug < zuege; ++zug) {
-      const Landezeilen landung = brett.Einwurfzeilen();
       const int spalte = static_cast<int>(zufall() % Spaltenzahl);
-      if (landung[spalte] < 0) continue;
-      brett.Spielfeld[spalte][landung[spalte]] = brett.SpielerAmZug;
-      brett.SpielerAmZug = AndereFarbe(brett.SpielerAmZug);
+      if (brett.SpalteVoll(spalte)) continue;
+      brett.Einwerfen(spalte);
     }
-    const std::string text = StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug);
+    const std::string text = StellungSchreiben(brett.Spielfeld(), brett.SpielerAmZug());
     ASSERT_EQ(text.size(), Stellungsdateigroesse);
     const Leseergebnis gelesen = Lies(text);
     ASSERT_TRUE(gelesen) << gelesen.fehler.meldung << "\n" << text;
@@ -93,7 +91,7 @@ struct AnnahmeFall {
   const char* name;
   std::string inhalt;
   const char* brett;  // as test::BrettAus reads it, top row first
-  std::uint8_t amZug;
+  Farbe amZug;
 };
 
 void PrintTo(const AnnahmeFall& fall, std::ostream* aus) {
@@ -114,42 +112,42 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, AnnahmeTest,
     ::testing::Values(
         AnnahmeFall{"cr_lf", Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner, "2 ist am Zug"}),
-                    ErsterZug, Gelb},
+                    ErsterZug, Farbe::Gelb},
         AnnahmeFall{"nur_lf", Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner, "2 ist am Zug"}, "\n"),
-                    ErsterZug, Gelb},
+                    ErsterZug, Farbe::Gelb},
         AnnahmeFall{
             "nul_als_zeilenende",
             Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner, "2 ist am Zug"}, std::string(1, '\0')),
-            ErsterZug, Gelb},
+            ErsterZug, Farbe::Gelb},
         AnnahmeFall{"cr_mitten_in_der_zeile",
                     Datei({Kopf, Trenner, L, L, L, L, L, "00\r01\r\r000", Trenner, "\r2 ist am Zug"}),
-                    ErsterZug, Gelb},
+                    ErsterZug, Farbe::Gelb},
         // Only characters 1 to 7 count: digits after them are not even checked.
         AnnahmeFall{"text_nach_dem_siebten",
                     Datei({Kopf, Trenner, L, L, L, L, "00000009", "0001000xyz99", Trenner, "2"}), ErsterZug,
-                    Gelb},
+                    Farbe::Gelb},
         AnnahmeFall{"kurze_zeile", Datei({Kopf, Trenner, L, L, L, L, "", "12", Trenner, "1 ist am Zug"}),
-                    "0000000/0000000/0000000/0000000/0000000/1200000", Rot},
+                    "0000000/0000000/0000000/0000000/0000000/1200000", Farbe::Rot},
         AnnahmeFall{"leerzeichen_und_buchstaben",
                     Datei({Kopf, Trenner, L, L, L, L, "x1  -  ", " 1a2b\t2", Trenner, "1"}),
-                    "0000000/0000000/0000000/0000000/0100000/0102002", Rot},
+                    "0000000/0000000/0000000/0000000/0100000/0102002", Farbe::Rot},
         AnnahmeFall{"kopf_und_trenner_beliebig",
                     Datei({"irgendwas", "", L, L, L, L, L, "0001000", "=====", "2 ist am Zug, sagt Oma"}),
-                    ErsterZug, Gelb},
+                    ErsterZug, Farbe::Gelb},
         AnnahmeFall{"ohne_letztes_zeilenende",
                     Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner}) + "2 ist am Zug", ErsterZug,
-                    Gelb},
+                    Farbe::Gelb},
         AnnahmeFall{"rest_nach_zeile_10",
                     Datei({Kopf, Trenner, L, L, L, L, L, "0001000", Trenner, "2 ist am Zug", "9999999", "3"}),
-                    ErsterZug, Gelb},
+                    ErsterZug, Farbe::Gelb},
         // Four in a row is the end-of-game check's business after the next move.
         AnnahmeFall{"schon_vier_in_einer_reihe",
                     Datei({Kopf, Trenner, L, L, L, L, "2220000", "1111000", Trenner, "2 ist am Zug"}),
-                    "0000000/0000000/0000000/0000000/2220000/1111000", Gelb},
+                    "0000000/0000000/0000000/0000000/2220000/1111000", Farbe::Gelb},
         AnnahmeFall{"volles_brett",
                     Datei({Kopf, Trenner, "1122112", "1122112", "2211221", "1122112", "2211221", "2211221",
                            Trenner, "1 ist am Zug"}),
-                    "1122112/1122112/2211221/1122112/2211221/2211221", Rot}),
+                    "1122112/1122112/2211221/1122112/2211221/2211221", Farbe::Rot}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------

@@ -16,7 +16,7 @@ using Kind = Call::Kind;
 const std::string Ordner = "/spiel/Beispiel-Situationen/";
 
 bool GleicheStellung(const Spielbrett& a, const Spielbrett& b) {
-  return std::memcmp(a.Spielfeld, b.Spielfeld, sizeof(Feld)) == 0 && a.SpielerAmZug == b.SpielerAmZug;
+  return std::memcmp(a.Spielfeld(), b.Spielfeld(), sizeof(Feld)) == 0 && a.SpielerAmZug() == b.SpielerAmZug();
 }
 
 // The kinds of the calls that matter for the commands, in order.
@@ -43,7 +43,7 @@ TEST(SpeichernTest, AsksInTheSaveDialogAndWritesTheExactFile) {
   EXPECT_EQ(dialog.folder, Ordner);
   const std::string pfad = Ordner + "Mein Spiel \"neu\" \xC3\xA4.txt";
   ASSERT_EQ(platform.files.count(pfad), 1u);
-  EXPECT_EQ(platform.files[pfad], StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug));
+  EXPECT_EQ(platform.files[pfad], StellungSchreiben(brett.Spielfeld(), brett.SpielerAmZug()));
   EXPECT_TRUE(platform.Of(Kind::ShowMessage).empty());
 }
 
@@ -132,7 +132,7 @@ class LadenTest : public ::testing::Test {
 
 TEST_F(LadenTest, AsksInTheOpenDialogAndTakesOverBoardAndSideToMove) {
   const Spielbrett datei = test::BrettNachZuegen("3");
-  LadenAus(StellungSchreiben(datei.Spielfeld, datei.SpielerAmZug));
+  LadenAus(StellungSchreiben(datei.Spielfeld(), datei.SpielerAmZug()));
 
   const Call dialog = platform.Of(Kind::FileDialog).at(0);
   EXPECT_EQ(dialog.text, "Lade Vier-gewinnt-Spiel|Spielsituationen|txt");

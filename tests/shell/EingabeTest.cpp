@@ -16,17 +16,17 @@ class EingabeTest : public test::SpielFixture {
 
 TEST_F(EingabeTest, AClickOnAColumnDropsThePieceOfTheSideToMove) {
   DurchlaufMit(112 + 54 * 4 + 10, 200, 1);
-  EXPECT_EQ(spiel.Brett().Spielfeld[4][0], Rot);
-  EXPECT_EQ(spiel.Brett().SpielerAmZug, Gelb);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[4][0], Farbe::Rot);
+  EXPECT_EQ(spiel.Brett().SpielerAmZug(), Farbe::Gelb);
   DurchlaufMit(112 + 54 * 4 + 10, 200, 3);  // several presses act as one
-  EXPECT_EQ(spiel.Brett().Spielfeld[4][1], Gelb);
-  EXPECT_EQ(spiel.Brett().Spielfeld[4][2], Leer);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[4][1], Farbe::Gelb);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[4][2], Farbe::Leer);
 }
 
 TEST_F(EingabeTest, AClickOnAFullColumnIsSpent) {
   Stellung("1000000/2000000/1000000/2000000/1000000/2000000");
   DurchlaufMit(120, 200, 1);
-  EXPECT_EQ(spiel.Brett().SpielerAmZug, Rot);
+  EXPECT_EQ(spiel.Brett().SpielerAmZug(), Farbe::Rot);
   EXPECT_EQ(fake.pendingClicks, 0);
   EXPECT_TRUE(fake.Of(Kind::StartSound).empty());
 }
@@ -55,7 +55,7 @@ TEST_F(EingabeTest, EachButtonRunsItsOwnCommand) {
   EXPECT_EQ(fake.Of(Kind::FileDialog)[0].text, "Lade Vier-gewinnt-Spiel|Spielsituationen|txt");
 
   fake.calls.clear();
-  Stellung("0000000/0000000/0000000/0000000/0000000/0012000", Gelb);
+  Stellung("0000000/0000000/0000000/0000000/0000000/0012000", Farbe::Gelb);
   Schalter(3);
   EXPECT_TRUE(fake.Of(Kind::FileDialog).empty());
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
@@ -78,9 +78,9 @@ TEST_F(EingabeTest, PcSpieltPlaysOneMoveForEachSideInTurn) {
   Schalter(0);
   Schalter(0);
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 40);
-  EXPECT_EQ(spiel.Brett().Spielfeld[3][0], Rot);
-  EXPECT_EQ(spiel.Brett().Spielfeld[3][1], Gelb);
-  EXPECT_EQ(spiel.Brett().SpielerAmZug, Rot);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[3][0], Farbe::Rot);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[3][1], Farbe::Gelb);
+  EXPECT_EQ(spiel.Brett().SpielerAmZug(), Farbe::Rot);
 }
 
 TEST_F(EingabeTest, PcSpieltOnAFullBoardShowsTheMessageAndEndsWithStatusZero) {
@@ -97,10 +97,10 @@ TEST_F(EingabeTest, PcSpieltOnAFullBoardShowsTheMessageAndEndsWithStatusZero) {
 }
 
 TEST_F(EingabeTest, NeuEmptiesTheBoardAndKeepsTheSideToMove) {
-  Stellung("0000000/0000000/0000000/0000000/0000000/0012000", Gelb);
+  Stellung("0000000/0000000/0000000/0000000/0000000/0012000", Farbe::Gelb);
   Schalter(3);
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
-  EXPECT_EQ(spiel.Brett().SpielerAmZug, Gelb);
+  EXPECT_EQ(spiel.Brett().SpielerAmZug(), Farbe::Gelb);
 }
 
 class HinweisTest : public EingabeTest, public ::testing::WithParamInterface<int> {};

@@ -22,10 +22,9 @@ class SpielFixture : public ::testing::Test {
     fake.calls.clear();
   }
 
-  void Stellung(const char* zeilen, std::uint8_t amZug = Rot) {
+  void Stellung(const char* zeilen, Farbe amZug = Farbe::Rot) {
     const Spielbrett brett = BrettAus(zeilen, amZug);
-    std::memcpy(spiel.Brett().Spielfeld, brett.Spielfeld, sizeof(Feld));
-    spiel.Brett().SpielerAmZug = amZug;
+    spiel.Brett().Aufstellen(brett.Spielfeld(), amZug);
   }
 
   // One pass of the main loop with the pointer at (x, y) and `clicks` new

@@ -61,7 +61,7 @@ TEST(StartTest, OpensTheWindowThenLoadsTheFiveMediaInOrder) {
                           "sound media/Einwurfklang.ogg",
                           "sound media/Siegklang.ogg",
                       }));
-  EXPECT_EQ(spiel.Brett().SpielerAmZug, Rot);
+  EXPECT_EQ(spiel.Brett().SpielerAmZug(), Farbe::Rot);
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
   // A second start does nothing.
   fake.calls.clear();

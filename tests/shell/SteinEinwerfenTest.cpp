@@ -43,8 +43,8 @@ TEST_F(SteinEinwerfenTest, FallsRowByRowFortyMillisecondsApartIntoAnEmptyColumn)
   ASSERT_EQ(fake.Of(Kind::StartSound).size(), 1u);
   EXPECT_EQ(fake.Of(Kind::StartSound)[0].text, "media/Einwurfklang.ogg");
   EXPECT_LT(fake.Of(Kind::StartSound)[0].time, presents[0].time);
-  EXPECT_EQ(spiel.Brett().Spielfeld[2][0], Rot);
-  EXPECT_EQ(spiel.Brett().SpielerAmZug, Gelb);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[2][0], Farbe::Rot);
+  EXPECT_EQ(spiel.Brett().SpielerAmZug(), Farbe::Gelb);
 }
 
 // Every caller checks for a full column first; a caller that forgot would
@@ -56,33 +56,33 @@ TEST_F(SteinEinwerfenTest, RefusesAFullColumn) {
   EXPECT_THROW(spiel.SteinEinwerfen(0), Laufzeitfehler);
   EXPECT_TRUE(fake.Of(Kind::Present).empty());
   EXPECT_TRUE(fake.Of(Kind::StartSound).empty());
-  EXPECT_EQ(std::memcmp(spiel.Brett().Spielfeld, vorher.Spielfeld, sizeof(Feld)), 0);
+  EXPECT_EQ(std::memcmp(spiel.Brett().Spielfeld(), vorher.Spielfeld(), sizeof(Feld)), 0);
 }
 
 TEST_F(SteinEinwerfenTest, AColumnOfFiveShowsOneFrame) {
-  Stellung("0000000/0000010/0000020/0000010/0000020/0000010", Gelb);
+  Stellung("0000000/0000010/0000020/0000010/0000020/0000010", Farbe::Gelb);
   spiel.SteinEinwerfen(5);
   EXPECT_EQ(Fallzeilen(5), (std::vector<int>{5}));
-  EXPECT_EQ(spiel.Brett().Spielfeld[5][5], Gelb);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[5][5], Farbe::Gelb);
 }
 
 TEST_F(SteinEinwerfenTest, RestsAboveTheTopmostPieceNotInAGap) {
   Stellung("0000000/0000000/0000000/0100000/0200000/0000000");
   spiel.SteinEinwerfen(1);
   EXPECT_EQ(Fallzeilen(1), (std::vector<int>{5, 4, 3}));
-  EXPECT_EQ(spiel.Brett().Spielfeld[1][3], Rot);
-  EXPECT_EQ(spiel.Brett().Spielfeld[1][0], Leer);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[1][3], Farbe::Rot);
+  EXPECT_EQ(spiel.Brett().Spielfeld()[1][0], Farbe::Leer);
 }
 
 struct Ende {
   const char* name;
   const char* stellung;
-  std::uint8_t amZug;
+  Farbe amZug;
   int spalte;
   const char* text;
   Color farbe;
   bool siegklang;
-  std::uint8_t beginntNeu;
+  Farbe beginntNeu;
 };
 
 // Test names show the case name rather than the bytes of the struct.
@@ -133,7 +133,7 @@ TEST_P(SpielendeTest, ShowsTheResultWaitsForAKeyAndStartsAnew) {
   }
 
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
-  EXPECT_EQ(spiel.Brett().SpielerAmZug, ende.beginntNeu);
+  EXPECT_EQ(spiel.Brett().SpielerAmZug(), ende.beginntNeu);
   EXPECT_EQ(fake.drawColor, White);
 }
 
@@ -141,29 +141,29 @@ INSTANTIATE_TEST_SUITE_P(
     Ergebnisse, SpielendeTest,
     ::testing::Values(Ende{"rot",
                            "0000000/0000000/0000000/0000000/2220000/1110000",
-                           Rot,
+                           Farbe::Rot,
                            3,
                            "Rot hat gesiegt!",
                            {255, 0, 0},
                            true,
-                           Gelb},
+                           Farbe::Gelb},
                       Ende{"gelb",
                            "0000000/0000000/0000000/0000002/0000002/1101112",
-                           Gelb,
+                           Farbe::Gelb,
                            6,
                            "Gelb hat gesiegt!",
                            {255, 255, 0},
                            true,
-                           Rot},
+                           Farbe::Rot},
                       // The 42nd piece without a line: a draw, no victory sound, red began and begins again.
                       Ende{"remis",
                            "1102112/1122112/2211221/1122112/2211221/2211221",
-                           Gelb,
+                           Farbe::Gelb,
                            2,
                            "Kein Sieger: Remis!",
                            {0, 255, 0},
                            false,
-                           Rot}),
+                           Farbe::Rot}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SteinEinwerfenTest, ACloseRequestDuringTheWaitEndsTheLoopWithoutDrawingTheNewGame) {
@@ -177,7 +177,7 @@ TEST_F(SteinEinwerfenTest, ACloseRequestDuringTheWaitEndsTheLoopWithoutDrawingTh
   fake2.mouseY = 200;
   fake2.onWaitKey = [&] { ++anfragen; };
   const Spielbrett vorher = test::BrettAus("0000000/0000000/0000000/0000000/2220000/1110000");
-  std::memcpy(zweites.Brett().Spielfeld, vorher.Spielfeld, sizeof(Feld));
+  zweites.Brett().Aufstellen(vorher.Spielfeld(), zweites.Brett().SpielerAmZug());
   fake2.pendingClicks = 1;
   EXPECT_EQ(zweites.Starten(), 0);
   EXPECT_EQ(anfragen, 1);

@@ -18,7 +18,7 @@ class ZeichnenTest : public test::SpielFixture {};
 TEST_F(ZeichnenTest, AFrameDrawsPiecesThenBoardThenButtonsAndLabels) {
   // Red at (0,0), yellow at (6,5) on top of a full column 6; column 3 has a gap
   // at row 0 with a piece above it, which stays invisible.
-  Stellung("0000002/0000001/0000002/0000001/0001002/1000001", Gelb);
+  Stellung("0000002/0000001/0000002/0000001/0001002/1000001", Farbe::Gelb);
   DurchlaufMit(0, 0);
   const auto& calls = fake.calls;
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Raender, TrefferTest,
                                            Zeiger{50, 395, -1, 6}));
 
 TEST_F(ZeichnenTest, HoveringPieceHasTheColourOfTheSideToMoveAlsoOverAFullColumn) {
-  Stellung("2000000/1000000/2000000/1000000/2000000/1000000", Gelb);
+  Stellung("2000000/1000000/2000000/1000000/2000000/1000000", Farbe::Gelb);
   DurchlaufMit(120, 300);
   const auto steine = Steine(fake.calls);
   ASSERT_FALSE(steine.empty());

@@ -11,17 +11,18 @@ namespace qw::test {
 
 // Rows from the top (row 5) down to row 0, separated by '/', each row column 0
 // first, as players read the board: "0000000/0000000/0000000/0000000/0000000/0001000".
-inline Spielbrett BrettAus(std::string_view zeilen, std::uint8_t amZug = Rot) {
-  Spielbrett brett;
-  brett.SpielerAmZug = amZug;
+inline Spielbrett BrettAus(std::string_view zeilen, Farbe amZug = Farbe::Rot) {
   if (zeilen.size() != 6 * 8 - 1) throw std::invalid_argument("six rows of seven cells expected");
+  Feld feld = {};
   for (int i = 0; i < Zeilenzahl; ++i) {
     const int zeile = Oberste - i;
     for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
       const char zeichen = zeilen[i * 8 + spalte];
-      brett.Spielfeld[spalte][zeile] = static_cast<std::uint8_t>(zeichen - '0');
+      feld[spalte][zeile] = static_cast<Farbe>(zeichen - '0');
     }
   }
+  Spielbrett brett;
+  brett.Aufstellen(feld, amZug);
   return brett;
 }
 

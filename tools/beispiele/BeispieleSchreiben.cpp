@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     const qw::Spielbrett brett = qw::BrettNachZuegen(beispiel.zuege);
     const std::string pfad = std::string(argv[1]) + "/" + beispiel.datei;
     const qw::Failure fehler =
-        qw::WriteFileSafely(pfad, qw::StellungSchreiben(brett.Spielfeld, brett.SpielerAmZug));
+        qw::WriteFileSafely(pfad, qw::StellungSchreiben(brett.Spielfeld(), brett.SpielerAmZug()));
     if (fehler) {
       std::cerr << pfad << ": " << fehler.reason << "\n";
       status = 1;

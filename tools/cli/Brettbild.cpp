@@ -10,17 +10,17 @@ std::string Brettbild(const Feld& feld, const std::string& einzug) {
     bild += static_cast<char>('0' + zeile);
     bild += ' ';
     for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-      const std::uint8_t zelle = feld[spalte][zeile];
+      const Farbe zelle = feld[spalte][zeile];
       bild += ' ';
-      bild += zelle == Leer ? '.' : zelle == Rot ? 'R' : zelle == Gelb ? 'Y' : '?';
+      bild += zelle == Farbe::Leer ? '.' : zelle == Farbe::Rot ? 'R' : zelle == Farbe::Gelb ? 'Y' : '?';
     }
     bild += '\n';
   }
   return bild;
 }
 
-const char* Farbname(std::uint8_t farbe) {
-  return farbe == Rot ? "red" : farbe == Gelb ? "yellow" : "nobody";
+const char* Farbname(Farbe farbe) {
+  return farbe == Farbe::Rot ? "red" : farbe == Farbe::Gelb ? "yellow" : "nobody";
 }
 
 }  // namespace qw::cli

@@ -19,6 +19,6 @@ namespace qw::cli {
 std::string Brettbild(const Feld& feld, const std::string& einzug = "  ");
 
 // "red" or "yellow".
-const char* Farbname(std::uint8_t farbe);
+const char* Farbname(Farbe farbe);
 
 }  // namespace qw::cli

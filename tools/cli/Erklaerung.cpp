@@ -67,14 +67,14 @@ class Erklaerer : public Beobachter {
  private:
   std::ostream& aus_;
   bool kandidatentest_;
-  std::uint8_t seite_ = 0;  // the side the opponent chooses for
+  Farbe seite_ = Farbe::Leer;  // the side the opponent chooses for
   int durchgang_ = 0;
   std::string linie_;
 };
 
 void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
-  const std::uint8_t s = gegner.Brett().SpielerAmZug;
-  const std::uint8_t o = AndereFarbe(s);
+  const Farbe s = gegner.Brett().SpielerAmZug();
+  const Farbe o = AndereFarbe(s);
 
   aus_ << "  Column scores (how many open lines of four run through the landing cell;\n"
           "  -999 = the other colour would then win right on top, excl = excluded):\n";
@@ -82,7 +82,7 @@ void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
   for (int c = 0; c < Spaltenzahl; ++c) aus_ << std::setw(6) << c;
   aus_ << '\n';
   const char* namen[3] = {"sum", "red", "yellow"};
-  for (int index : {1, 2, 0}) {
+  for (int index : {Nummer(Farbe::Rot), Nummer(Farbe::Gelb), Summe}) {
     aus_ << "    " << std::left << std::setw(9) << namen[index] << std::right;
     for (int c = 0; c < Spaltenzahl; ++c) aus_ << std::setw(6) << Wert(gegner.Spaltenwert[c][index]);
     aus_ << '\n';
@@ -92,16 +92,16 @@ void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
   aus_ << '\n';
 
   aus_ << "  Completes four at once:";
-  for (std::uint8_t p : {s, o}) {
+  for (const Farbe p : {s, o}) {
     aus_ << ' ' << Farbname(p) << ' '
          << (gegner.Sofortsieg[p] == 1 ? Text("in column ", static_cast<int>(gegner.Gewinnspalte[p]))
                                        : std::string("no"))
          << (p == s ? ";" : "\n");
   }
-  const bool gerechnet = gegner.Sofortsieg[1] == 0 && gegner.Sofortsieg[2] == 0;
+  const bool gerechnet = gegner.Sofortsieg[Farbe::Rot] == 0 && gegner.Sofortsieg[Farbe::Gelb] == 0;
   if (gerechnet) {
     aus_ << "  Soonest double threat after one move:\n";
-    for (std::uint8_t p : {s, o}) {
+    for (const Farbe p : {s, o}) {
       aus_ << "    " << std::left << std::setw(7) << Farbname(p) << std::right << ' '
            << Abstand(gegner.DoppeldrohungAbstand[p]);
       if (gegner.DoppeldrohungAbstand[p] != KeineDoppeldrohung) {
@@ -141,7 +141,7 @@ void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
 }
 
 void Erklaerer::Vorschlag(const Gegner& gegner, int zug, int spalte) {
-  const std::uint8_t amZug = gegner.Brett().SpielerAmZug;
+  const Farbe amZug = gegner.Brett().SpielerAmZug();
   if (zug == 0) {
     seite_ = amZug;
     if (!kandidatentest_) {
@@ -160,17 +160,17 @@ void Erklaerer::Vorschlag(const Gegner& gegner, int zug, int spalte) {
     }
     aus_ << ".\n";
     VorschlagErklaeren(gegner, spalte);
-    linie_ = Text(amZug == Rot ? "R" : "Y", spalte);
+    linie_ = Text(amZug == Farbe::Rot ? "R" : "Y", spalte);
     return;
   }
   linie_ += ' ';
-  linie_ += amZug == Rot ? 'R' : 'Y';
+  linie_ += amZug == Farbe::Rot ? 'R' : 'Y';
   linie_ += std::to_string(spalte);
 }
 
 void Erklaerer::Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) {
-  const std::uint8_t s = seite_;
-  const std::uint8_t o = AndereFarbe(s);
+  const Farbe s = seite_;
+  const Farbe o = AndereFarbe(s);
   const auto& abstand = gegner.DoppeldrohungAbstand;
   aus_ << "  Candidate " << kandidat << "; the line the proposer plays for both sides:\n"
        << "    " << linie_ << "\n    ";
@@ -221,13 +221,13 @@ int Erklaerung(Aufruf& aufruf) {
     std::ostream& aus = aufruf.aus;
     Spielbrett& brett = aufruf.sitzung.brett;
     Gegner& gegner = aufruf.sitzung.gegner;
-    const std::uint8_t s = brett.SpielerAmZug;
+    const Farbe s = brett.SpielerAmZug();
     const int frei = brett.AnzahlFreieFelder();
 
     if (!erste) aus << "\n" << std::string(72, '=') << "\n\n";
     erste = false;
     aus << "Line " << nummer << ": " << ZeileSchreiben(stellung.Spielfeld, s) << "\n\n"
-        << Brettbild(brett.Spielfeld) << '\n'
+        << Brettbild(brett.Spielfeld()) << '\n'
         << Farbname(s) << " to move, " << frei << " empty cell" << (frei == 1 ? "" : "s") << ".\n";
 
     if (frei == 1) {
@@ -238,7 +238,7 @@ int Erklaerung(Aufruf& aufruf) {
       for (int c = 0; c < Spaltenzahl; ++c) {
         if (gegner.Spaltensperre[c] == 1 && !brett.SpalteVoll(c)) gesperrt += Text(" ", c);
       }
-      if (gegner.Ausgangsspieler == 0) {
+      if (gegner.Ausgangsspieler == Farbe::Leer) {
         aus << "No full candidate test has run yet, so no column is excluded.\n";
       } else {
         aus << "Columns still excluded by the last full candidate test (made for "
@@ -246,10 +246,10 @@ int Erklaerung(Aufruf& aufruf) {
             << "They keep a column out of the scoring only while that side is to move; the\n"
                "fallback avoids them for either side.\n";
       }
-    } else if (frei >= 40) {
+    } else if (frei >= Felderzahl - 2) {
       aus << "At most two pieces on the board: the middle column, without looking further.\n";
     } else {
-      const int tiefe = std::min(10, frei - 2) + 2;
+      const int tiefe = std::min(MaxSuchtiefe, frei - 2) + 2;
       aus << "Each candidate is tried by playing one line of up to " << tiefe
           << " plies in which\n"
              "both sides follow the proposer's rules. A candidate is rejected if the other\n"
@@ -257,7 +257,7 @@ int Erklaerung(Aufruf& aufruf) {
              "line reaches the last empty cell without a win (a draw move).\n";
     }
 
-    Erklaerer erklaerer(aus, frei >= 3 && frei <= 39);
+    Erklaerer erklaerer(aus, frei >= 3 && frei < Felderzahl - 2);
     gegner.BeobachterSetzen(&erklaerer);
     const int spalte = gegner.BesteSpalte();
     gegner.BeobachterSetzen(nullptr);

@@ -26,8 +26,8 @@ int Selbstspiel(Aufruf& aufruf) {
   std::string zuege;
   for (long spiel = 0; spiel < spiele; ++spiel) {
     zuege.clear();
-    std::uint8_t ausgang = SpielLaeuft;
-    while (ausgang == SpielLaeuft) {
+    Ausgang ausgang = Ausgang::SpielLaeuft;
+    while (ausgang == Ausgang::SpielLaeuft) {
       const int spalte = aufruf.sitzung.gegner.BesteSpalte();
       if (spalte < 0 || spalte >= Spaltenzahl || brett.SpalteVoll(spalte)) {
         aufruf.fehler << "quarzwiesel-cli selfplay: the opponent chose column " << spalte

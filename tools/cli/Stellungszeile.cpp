@@ -26,7 +26,7 @@ std::string ZeileLesen(std::string_view zeile, Stellung& stellung) {
         return Text("row ", zeilennummer, ", column ", spalte, ": '", zeichen,
                     "' is not a cell (0 empty, 1 red, 2 yellow)");
       }
-      gelesen.Spielfeld[spalte][zeilennummer] = static_cast<std::uint8_t>(zeichen - '0');
+      gelesen.Spielfeld[spalte][zeilennummer] = static_cast<Farbe>(zeichen - '0');
     }
     const std::size_t trenner = gruppe * (Spaltenzahl + 1) + Spaltenzahl;
     if (gruppe < Oberste && zeile[trenner] != '/') {
@@ -38,7 +38,7 @@ std::string ZeileLesen(std::string_view zeile, Stellung& stellung) {
   if (seite != '1' && seite != '2') {
     return Text("the side to move must be 1 (red) or 2 (yellow), not '", seite, "'");
   }
-  gelesen.SpielerAmZug = static_cast<std::uint8_t>(seite - '0');
+  gelesen.SpielerAmZug = static_cast<Farbe>(seite - '0');
   stellung = gelesen;
   return {};
 }
@@ -51,23 +51,23 @@ std::string StellungPruefen(const Stellung& stellung) {
         return Text("column ", spalte, " has a piece in row ", zeile, " above an empty cell");
       }
     }
-    if (stellung.Spielfeld[spalte][Oberste] == Leer) voll = false;
+    if (stellung.Spielfeld[spalte][Oberste] == Farbe::Leer) voll = false;
   }
   if (voll) return "the board is full";
   return {};
 }
 
-std::string ZeileSchreiben(const Feld& feld, std::uint8_t amZug) {
+std::string ZeileSchreiben(const Feld& feld, Farbe amZug) {
   std::string zeile;
   zeile.reserve(Zeilenlaenge);
   for (int zeilennummer = Oberste; zeilennummer >= 0; --zeilennummer) {
     for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-      zeile += static_cast<char>('0' + feld[spalte][zeilennummer]);
+      zeile += static_cast<char>('0' + Nummer(feld[spalte][zeilennummer]));
     }
     if (zeilennummer > 0) zeile += '/';
   }
   zeile += ' ';
-  zeile += static_cast<char>('0' + amZug);
+  zeile += static_cast<char>('0' + Nummer(amZug));
   return zeile;
 }
 

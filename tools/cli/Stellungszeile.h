@@ -28,6 +28,6 @@ std::string ZeileLesen(std::string_view zeile, Stellung& stellung);
 std::string StellungPruefen(const Stellung& stellung);
 
 // The line for a board, without a line end.
-std::string ZeileSchreiben(const Feld& feld, std::uint8_t amZug);
+std::string ZeileSchreiben(const Feld& feld, Farbe amZug);
 
 }  // namespace qw::cli
