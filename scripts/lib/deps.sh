@@ -4,7 +4,7 @@
 # What building and playing the game needs.
 QW_PLAY_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libstb-dev libjpeg62-turbo-dev libx11-dev
+  libsdl2-dev libpng-dev libjpeg62-turbo-dev libvorbis-dev libx11-dev
   zenity
   xfonts-base  # the X core fonts of SDL's own message box, used when zenity fails
 )

@@ -1,18 +1,16 @@
 # The browser edition's helpers: the packages it needs, emscripten's
-# settings, and the builds of SDL2 and libjpeg for the browser from Debian's
-# sources. Sourced by scripts/web after deps.sh and windows.sh (whose
-# qw_debian_source, qw_source_version, qw_cached_build and qw_keep_libjpeg it
-# uses).
+# settings, and the builds of SDL2 and the media libraries for the browser
+# from Debian's sources. Sourced by scripts/web after deps.sh and windows.sh
+# (whose qw_debian_source, qw_source_version, qw_cached_build,
+# qw_keep_libjpeg and the builders of libpng and libvorbis it uses).
 
 # Debian's emscripten (its system libraries come prebuilt, so it works
-# offline), Chromium for the tests, dpkg-dev to unpack source packages and
-# the stb headers.
+# offline), Chromium for the tests, dpkg-dev to unpack source packages.
 QW_WEB_PACKAGES=(
   cmake ninja-build
   emscripten
   chromium
   dpkg-dev
-  libstb-dev
 )
 
 # npm, for the one package the browser tests take from the npm registry. A
@@ -133,6 +131,19 @@ qw_build_libjpeg_web() {
   rm -rf "$work"
 }
 
+# zlib with libpng, and libogg with libvorbis, for the browser: configured
+# as libjpeg is, in small code.
+qw_web_cmake() {
+  nice emcmake cmake -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="${QW_WEB_LIBRARY_FLAGS[*]} -DNDEBUG" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" "$@"
+}
+qw_build_png_web() {
+  qw_build_png_libraries "$1" qw_web_cmake
+}
+qw_build_vorbis_web() {
+  qw_build_vorbis_libraries "$1" qw_web_cmake
+}
+
 # Prints the folder whose node_modules holds the browser tests' one package,
 # playwright-core, exactly as tests/web/package-lock.json pins it: installed
 # once per lock file into the cache, so a fresh clone needs no download.
@@ -159,15 +170,21 @@ qw_web_node_modules() {
   echo "$folder"
 }
 
-# Sets `sdl` and `jpeg` to the folders of SDL2 and libjpeg built for the
-# browser, building them first when the cache (CACHE) does not have them.
+# Sets `sdl`, `jpeg`, `png` and `vorbis` to the folders of SDL2, libjpeg,
+# libpng (with zlib) and libvorbis (with libogg) built for the browser,
+# building them first when the cache (CACHE) does not have them.
 qw_web_libraries() {
-  local root="$1" cache="$2" jpeg_version
+  local root="$1" cache="$2" jpeg_version zlib_version
   sdl="$(qw_cached_build "$cache" sdl2-web "$(qw_source_version libsdl2-dev)" \
     "$(qw_web_toolchain_key qw_build_sdl2_web "$root/cmake/web/SDL_config.h")" qw_build_sdl2_web "$root")"
   jpeg_version="$(qw_source_version libjpeg62-turbo-dev)"
   jpeg="$(qw_cached_build "$cache" libjpeg-web "${jpeg_version#*:}" \
     "$(qw_web_toolchain_key qw_build_libjpeg_web)" qw_build_libjpeg_web "$root")"
+  zlib_version="$(qw_source_version zlib1g-dev)"
+  png="$(qw_cached_build "$cache" libpng-web "$(qw_source_version libpng-dev)+zlib${zlib_version#*:}" \
+    "$(qw_web_toolchain_key qw_build_png_web)" qw_build_png_web "$root")"
+  vorbis="$(qw_cached_build "$cache" libvorbis-web "$(qw_source_version libvorbis-dev)+ogg$(qw_source_version libogg-dev)" \
+    "$(qw_web_toolchain_key qw_build_vorbis_web)" qw_build_vorbis_web "$root")"
 }
 
 # Puts the page around the game into SITE (beside quarzwiesel.js, .wasm and,

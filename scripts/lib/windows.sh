@@ -50,13 +50,20 @@ qw_cached_build() {
         local start=$SECONDS partial="$prefix.partial-$$"
         rm -rf "$partial"
         echo "== Building $name $version for $system once (kept in $prefix) ==" >&2
+        # Inside $(...) a failing step does not end the script: a builder
+        # that says it failed must not be kept as complete.
         "$builder" "$partial" "$toolchain" >&2
+        if [ $? -ne 0 ]; then
+          rm -rf "$partial"
+          echo "Building $name $version for $system failed" >&2
+          exit 1
+        fi
         touch "$partial/.complete"
         rm -rf "$prefix"
         mv "$partial" "$prefix"
         echo "$name for $system: built in $((SECONDS - start)) s" >&2
       fi
-    )
+    ) || return 1
   fi
   echo "$prefix"
 }
@@ -133,7 +140,19 @@ qw_debian_source() {
   # cannot write into this private folder, and warn about falling back.
   if [ "$(id -u)" -eq 0 ]; then options+=(-o APT::Sandbox::User=root); fi
   apt-get "${options[@]}" -qq update
-  (cd "$folder" && apt-get "${options[@]}" -qq source "$package=$version") >/dev/null
+  (cd "$folder" && apt-get "${options[@]}" -qq source "$package=$version") >/dev/null && return 0
+  # A mirror may lack the sources of an update (bookworm-security's, here)
+  # while it offers the binary packages: then the newest version it does
+  # have, said aloud, rather than no build at all.
+  local other
+  for other in $(apt-cache "${options[@]}" showsrc "$package" | sed -n 's/^Version: //p' | sort -u -r -V); do
+    [ "$other" = "$version" ] && continue
+    if (cd "$folder" && apt-get "${options[@]}" -qq source "$package=$other") >/dev/null 2>&1; then
+      echo "The source of $package $version cannot be fetched: building $other instead" >&2
+      return 0
+    fi
+  done
+  return 1
 }
 
 # SDL2 as a DLL with its import library. Only what the game uses from SDL is
@@ -182,6 +201,86 @@ qw_keep_libjpeg() {
   cp "$source/jpeglib.h" "$source/jmorecfg.h" "$source/jerror.h" "$build/jconfig.h" "$prefix/include/"
   cp "$source/LICENSE.md" "$prefix/share/licenses/libjpeg-turbo-LICENSE.md"
   cp "$source/README.ijg" "$prefix/share/licenses/libjpeg-turbo-README.ijg"
+}
+
+# The top folder of the one source package unpacked in FOLDER.
+qw_unpacked() {
+  find "$1" -mindepth 1 -maxdepth 1 -type d ! -name apt | head -n 1
+}
+
+# zlib and libpng as static libraries into PREFIX, from Debian's sources:
+# libpng for the board picture, and zlib under it. CONFIGURE is the cmake
+# command with the cross-build's settings (a toolchain file, or emcmake).
+# Without libpng's SIMD code, which decodes to the same pixels.
+qw_build_png_libraries() {
+  local prefix="$1" work zlib png
+  shift
+  work="$(mktemp -d)"
+  mkdir -p "$work/zlib" "$work/png" "$prefix/lib" "$prefix/include" "$prefix/share/licenses"
+  qw_debian_source zlib "$(qw_source_version zlib1g-dev)" "$work/zlib" || return 1
+  qw_debian_source libpng1.6 "$(qw_source_version libpng-dev)" "$work/png" || return 1
+  zlib="$(qw_unpacked "$work/zlib")"
+  png="$(qw_unpacked "$work/png")"
+  # zlib's own CMake file wants the Windows resource file that Debian's
+  # source leaves out, and builds a shared library besides: its C files,
+  # which need no configuring, go into a static library of this small one.
+  # Compression and inflation only; the gz* files read and write files.
+  mkdir -p "$work/zlib-cmake"
+  cat >"$work/zlib-cmake/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.16)
+project(zlib C)
+add_library(z STATIC)
+foreach(file adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil)
+  target_sources(z PRIVATE "$zlib/\${file}.c")
+endforeach()
+CMAKE
+  "$@" -S "$work/zlib-cmake" -B "$work/zlib-build" -G Ninja >/dev/null &&
+    nice cmake --build "$work/zlib-build" -j "$(nproc)" >/dev/null &&
+    cp "$work/zlib-build/libz.a" "$prefix/lib/" &&
+    cp "$zlib/zlib.h" "$zlib/zconf.h" "$prefix/include/" || return 1
+  "$@" -S "$png" -B "$work/png-build" -G Ninja -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+    -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
+    -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" >/dev/null &&
+    nice cmake --build "$work/png-build" -j "$(nproc)" --target png_static >/dev/null &&
+    cp "$work/png-build/libpng16.a" "$prefix/lib/" &&
+    cp "$png/png.h" "$png/pngconf.h" "$work/png-build/pnglibconf.h" "$prefix/include/" &&
+    cp "$zlib/debian/copyright" "$prefix/share/licenses/zlib.txt" &&
+    cp "$png/debian/copyright" "$prefix/share/licenses/libpng.txt" || return 1
+  rm -rf "$work"
+}
+
+# libogg, libvorbis and libvorbisfile as static libraries into PREFIX, from
+# Debian's sources, for the sounds; CONFIGURE as for qw_build_png_libraries.
+qw_build_vorbis_libraries() {
+  local prefix="$1" work ogg vorbis
+  shift
+  work="$(mktemp -d)"
+  mkdir -p "$work/ogg" "$work/vorbis" "$prefix/lib" "$prefix/include/ogg" "$prefix/include/vorbis" \
+    "$prefix/share/licenses"
+  qw_debian_source libogg "$(qw_source_version libogg-dev)" "$work/ogg" || return 1
+  qw_debian_source libvorbis "$(qw_source_version libvorbis-dev)" "$work/vorbis" || return 1
+  ogg="$(qw_unpacked "$work/ogg")"
+  vorbis="$(qw_unpacked "$work/vorbis")"
+  "$@" -S "$ogg" -B "$work/ogg-build" -G Ninja -DBUILD_SHARED_LIBS=OFF -DINSTALL_DOCS=OFF >/dev/null &&
+    nice cmake --build "$work/ogg-build" -j "$(nproc)" --target ogg >/dev/null &&
+    cp "$work/ogg-build/libogg.a" "$prefix/lib/" &&
+    cp "$ogg"/include/ogg/*.h "$work/ogg-build/include/ogg/config_types.h" "$prefix/include/ogg/" || return 1
+  "$@" -S "$vorbis" -B "$work/vorbis-build" -G Ninja -DBUILD_SHARED_LIBS=OFF \
+    -DOGG_INCLUDE_DIR="$prefix/include" -DOGG_LIBRARY="$prefix/lib/libogg.a" >/dev/null &&
+    nice cmake --build "$work/vorbis-build" -j "$(nproc)" --target vorbisfile >/dev/null &&
+    cp "$work/vorbis-build/lib/libvorbis.a" "$work/vorbis-build/lib/libvorbisfile.a" "$prefix/lib/" &&
+    cp "$vorbis"/include/vorbis/codec.h "$vorbis"/include/vorbis/vorbisfile.h "$prefix/include/vorbis/" &&
+    cp "$ogg/debian/copyright" "$prefix/share/licenses/libogg.txt" &&
+    cp "$vorbis/debian/copyright" "$prefix/share/licenses/libvorbis.txt" || return 1
+  rm -rf "$work"
+}
+
+# The two for Windows, as qw_cached_build calls them (PREFIX TOOLCHAIN).
+qw_build_png_windows() {
+  qw_build_png_libraries "$1" cmake -DCMAKE_TOOLCHAIN_FILE="$2" -DCMAKE_BUILD_TYPE=Release
+}
+qw_build_vorbis_windows() {
+  qw_build_vorbis_libraries "$1" cmake -DCMAKE_TOOLCHAIN_FILE="$2" -DCMAKE_BUILD_TYPE=Release
 }
 
 # GoogleTest from Debian's googletest package, which ships its sources.

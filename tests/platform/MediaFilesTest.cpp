@@ -58,14 +58,11 @@ TEST(MediaFiles, SoundsPassTheCheckAndDecodeToTheLengthTheirLastPageGives) {
   }
 }
 
-// The decoder would go on through every packet there is; the stream ends
-// where its last page says, here before the packets of the page before it.
+// A decoder would go on through every packet there is; the stream ends where
+// its last page says, here long before its packets do.
 TEST(MediaFiles, ASoundEndsWhereItsLastPageSays) {
-  std::vector<unsigned char> klang = Media("Einwurfklang.ogg");
-  ASSERT_EQ(klang.size(), 8806u);
-  const unsigned char thousand[8] = {0xe8, 0x03};
-  std::copy(std::begin(thousand), std::end(thousand), klang.begin() + 8218 + 6);  // the last page's position
-  const DecodedSound sound = DecodeSound(klang);
+  const DecodedSound sound =
+      DecodeSound(ReadMediaFile(QW_BROKEN_DIR "/ogg-ends-after-1000-frames.ogg").bytes);
   EXPECT_EQ(sound.failure, "");
   EXPECT_EQ(sound.frames, 1000);
 }
@@ -99,7 +96,7 @@ TEST(MediaFiles, AFileThatCannotBeReadIsRefusedWithTheReason) {
   std::filesystem::remove_all(folder);
 }
 
-TEST(MediaFiles, OnlyAWholeOggVorbisStreamIsASound) {
+TEST(MediaFiles, OnlyAnOggVorbisStreamWithItsHeadersIsASound) {
   const std::vector<unsigned char> sound = Media("Siegklang.ogg");
   ASSERT_GT(sound.size(), 4000u);
   const struct {
@@ -107,7 +104,6 @@ TEST(MediaFiles, OnlyAWholeOggVorbisStreamIsASound) {
     std::vector<unsigned char> bytes;
   } cases[] = {
       {"its first 100 bytes", {sound.begin(), sound.begin() + 100}},
-      {"all but its last byte", {sound.begin(), sound.end() - 1}},
       {"a picture", Media("Stein.jpg")},
       {"nothing", {}},
   };
@@ -121,14 +117,13 @@ TEST(MediaFiles, OnlyAWholeOggVorbisStreamIsASound) {
 // the fuzzer, MediaFuzz.cpp), each through the functions the game decodes
 // with: each of them once took the game seconds and gigabytes, crashed it,
 // or showed a broken picture. Each is refused for its reason, quickly, but
-// for damage inside the sound itself, which plays as the clipped noise it
-// decodes to ("" below).
+// for a sound that only ends early, which plays ("" below).
 TEST(MediaFiles, BrokenFilesAreRefusedQuicklyWithTheirReason) {
   const std::map<std::string, std::string> broken = {
       {"fuzz-ogg-code-of-31-bits.ogg", NoSound},
       {"fuzz-ogg-codebook-lattice-infinite.ogg", NoSound},
       {"fuzz-ogg-codebook-lattice-overflow.ogg", NoSound},
-      {"fuzz-ogg-samples-beyond-16-bits.ogg", ""},
+      {"fuzz-ogg-samples-beyond-16-bits.ogg", NoSound},
       {"jpeg-190-scans.jpg", NoPicture},
       {"jpeg-cut-in-scan.jpg", NoPicture},
       {"jpeg-huge-cut-after-scan-header.jpg", PictureTooLarge},
@@ -137,15 +132,18 @@ TEST(MediaFiles, BrokenFilesAreRefusedQuicklyWithTheirReason) {
       {"ogg-codebooks-of-16-million-entries.ogg", NoSound},
       {"ogg-comment-count.ogg", NoSound},
       {"ogg-comment-length.ogg", NoSound},
+      {"ogg-ends-after-1000-frames.ogg", ""},
       {"ogg-identification-only.ogg", NoSound},
       {"ogg-longer-than-a-minute.ogg", SoundTooLong},
       {"ogg-nine-channels.ogg", NoSound},
+      {"ogg-two-streams.ogg", NoSound},
       {"ogg-vendor-length-2gb.ogg", NoSound},
       {"ogg-vendor-length.ogg", NoSound},
       {"png-8192-square.png", PictureTooLarge},
       {"png-chunk-length.png", NoPicture},
       {"png-cut-in-data.png", NoPicture},
       {"png-huge-header.png", PictureTooLarge},
+      {"png-one-pixel-inflating-to-16-mb.png", NoPicture},
   };
   const std::filesystem::path folder = QW_BROKEN_DIR;
   std::set<std::string> seen;

@@ -20,7 +20,7 @@ unpacked="$QW_TMP/Spiele für Wüste"
 qw_unpack_game "$unpacked"
 [ "$(find "$unpacked" -mindepth 1 -maxdepth 1 | wc -l)" = 1 ] || qw_fail "the zip holds more than one folder"
 for file in quarzwiesel.exe quarzwiesel-cli.exe SDL2.dll media/Brett.png Beispiel-Situationen/Eroeffnung.txt \
-  Lizenzen/SDL2.txt Lizenzen/stb.txt Lizenzen/Schrift-u_vga16.txt Lizenzen/libjpeg-turbo.md; do
+  Lizenzen/SDL2.txt Lizenzen/libpng.txt Lizenzen/libvorbis.txt Lizenzen/Schrift-u_vga16.txt Lizenzen/libjpeg-turbo.md; do
   [ -f "$folder/$file" ] || qw_fail "the zip has no $file"
 done
 examples="$folder/Beispiel-Situationen"

@@ -1,13 +1,10 @@
-// The decoders behind Decoders.h: stb_image for PNG, libjpeg for JPEG and
-// stb_vorbis for Ogg Vorbis, compiled into the game. The stb decoders come
-// as single headers (Debian's libstb-dev) that hold their code; taking only
-// what is needed here keeps the game free of one more shared library to load
-// at start.
-//
-// JPEG goes through libjpeg, the decoder the game has always used: stb_image
-// decodes the same files with other rounding (colours off by one in a few
-// hundred pixels of the buttons and pieces), and the game's picture stays as
-// it is, to the pixel.
+// The decoders behind Decoders.h: libpng for PNG, libjpeg for JPEG and
+// libvorbisfile for Ogg Vorbis, the libraries the formats' makers keep. They
+// check the files' structure themselves; what is set here is the game's
+// policy, through each library's own settings: the largest picture, how much
+// memory a chunk may take, how many scans a JPEG may have. Each library
+// reports a broken file through a function of ours, which jumps back to
+// where the decoding began; C's longjmp stays in this one C file.
 
 #include "platform/sdl/Decoders.h"
 
@@ -20,23 +17,10 @@
 #include <string.h>
 
 #include <jpeglib.h>
+#include <png.h>
+#include <vorbis/vorbisfile.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#define STBI_NO_FAILURE_STRINGS
-// Static, so that what the game does not call is left out. stb declares a
-// few functions that it leaves out under these settings, which the compiler
-// notes at the end of the file: that note stays off from here on.
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-
-#define STB_VORBIS_NO_PUSHDATA_API
-#define STB_VORBIS_NO_STDIO
-#include <stb_vorbis.h>
+// --- JPEG ----------------------------------------------------------------
 
 // The progressive JPEGs of common encoders have about ten scans. Each scan is
 // a pass over the whole picture, so a file of thousands of tiny scans would
@@ -110,47 +94,118 @@ static enum PictureVerdict DecodeJpeg(const unsigned char* data, int size, int m
   return PictureDecoded;
 }
 
-// A PNG is its signature and then chunks up to the one of type IEND, each:
-// length (32 bits, big-endian), type (4 bytes), that many bytes, checksum
-// (4 bytes). stb_image grows its buffer to the length a chunk claims before
-// it reads the chunk, so every chunk must be whole in the file before
-// stb_image sees it; a file cut off before its IEND is refused here too.
-static int PngChunksWhole(const unsigned char* data, int size) {
-  size_t at = 8;
-  while ((size_t)size - at >= 12) {
-    const unsigned char* chunk = data + at;
-    const size_t length = (size_t)chunk[0] << 24 | (size_t)chunk[1] << 16 | (size_t)chunk[2] << 8 | chunk[3];
-    if (length > (size_t)size - at - 12) return 0;
-    if (memcmp(chunk + 4, "IEND", 4) == 0) return 1;
-    at += 12 + length;
-  }
-  return 0;
+// --- PNG -----------------------------------------------------------------
+
+// What libpng may take for the chunks besides the picture (text, colour
+// profiles): the game's pictures have none, and a damaged or hostile file
+// may claim megabytes for each or send thousands.
+enum { MaxPngChunkBytes = 1 << 20, MaxPngChunks = 100 };
+
+// libpng reads the whole file through its progressive reader, which hands
+// over each row as soon as it is inflated. Unlike the sequential reader,
+// which inflates whatever follows the last row to check the stream's end, it
+// stops at the first byte more than the picture's rows need and warns: a
+// file of one pixel whose data inflates to gigabytes is refused after one
+// row more, not after the gigabytes.
+struct PngReading {
+  jmp_buf back;
+  unsigned char* pixels;
+  size_t stride;
+  int channels;
+  int complete;
+};
+
+static void LeavePng(png_structp png, png_const_charp message) {
+  (void)message;
+  longjmp(((struct PngReading*)png_get_error_ptr(png))->back, 1);
+}
+
+// libpng warns of what it can step over: data beyond the picture's rows, a
+// damaged chunk beside the picture, a chunk beyond the limits above. The
+// game's own pictures decode without a warning, so any warning refuses the
+// picture, as for JPEG.
+static void RefusePngOnWarning(png_structp png, png_const_charp message) {
+  LeavePng(png, message);
+}
+
+// Called once the header and the chunks before the pixels are read: the
+// conversion to 8-bit RGB or RGBA, and room for the pixels.
+static void BeginPngPixels(png_structp png, png_infop info) {
+  struct PngReading* reading = png_get_progressive_ptr(png);
+  const png_uint_32 height = png_get_image_height(png, info);
+  const int alpha = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0;
+  reading->channels = alpha || png_get_valid(png, info, PNG_INFO_tRNS) ? 4 : 3;
+  png_set_expand(png);    // palette and grey of 1, 2 or 4 bits to 8 bits; a transparent colour to alpha
+  png_set_strip_16(png);  // 16 bits to their upper 8
+  png_set_gray_to_rgb(png);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  reading->stride = png_get_rowbytes(png, info);
+  if (reading->stride != (size_t)png_get_image_width(png, info) * (size_t)reading->channels)
+    png_error(png, "unexpected row size");
+  // Zeroed, as the passes of an interlaced picture fill it bit by bit.
+  reading->pixels = calloc(height, reading->stride);
+  if (!reading->pixels) png_error(png, "out of memory");
+}
+
+static void TakePngRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
+  (void)pass;
+  struct PngReading* reading = png_get_progressive_ptr(png);
+  png_progressive_combine_row(png, reading->pixels + reading->stride * number, row);
+}
+
+static void EndPng(png_structp png, png_infop info) {
+  (void)info;
+  ((struct PngReading*)png_get_progressive_ptr(png))->complete = 1;
 }
 
 static enum PictureVerdict DecodePng(const unsigned char* data, int size, int maxSide, unsigned char** pixels,
                                      int* width, int* height, int* channels) {
-  // The chunks and the header alone first: stb_image sizes its buffers from them.
-  int inFile = 0;
-  if (!PngChunksWhole(data, size) || !stbi_info_from_memory(data, size, width, height, &inFile)) {
+  // On the heap: the callbacks change it between setjmp and longjmp.
+  struct PngReading* reading = calloc(1, sizeof *reading);
+  png_structp png =
+      reading ? png_create_read_struct(PNG_LIBPNG_VER_STRING, reading, LeavePng, RefusePngOnWarning) : NULL;
+  png_infop info = png ? png_create_info_struct(png) : NULL;
+  if (!info) {
+    png_destroy_read_struct(&png, NULL, NULL);
+    free(reading);
     return PictureUnreadable;
   }
-  if (*width > maxSide || *height > maxSide) return PictureTooLarge;
-  // Grey and grey with alpha are widened; alpha is kept where there is one
-  // (a palette with a transparent colour counts).
-  *channels = (inFile == 2 || inFile == 4) ? 4 : 3;
-  *pixels = stbi_load_from_memory(data, size, width, height, &inFile, *channels);
-  return *pixels ? PictureDecoded : PictureUnreadable;
+  if (setjmp(reading->back)) {
+    // libpng keeps the header's size before it checks it against the limits.
+    const enum PictureVerdict verdict = png_get_image_width(png, info) > (png_uint_32)maxSide ||
+                                                png_get_image_height(png, info) > (png_uint_32)maxSide
+                                            ? PictureTooLarge
+                                            : PictureUnreadable;
+    png_destroy_read_struct(&png, &info, NULL);
+    free(reading->pixels);
+    free(reading);
+    return verdict;
+  }
+  png_set_user_limits(png, (png_uint_32)maxSide, (png_uint_32)maxSide);
+  png_set_chunk_malloc_max(png, MaxPngChunkBytes);
+  png_set_chunk_cache_max(png, MaxPngChunks);
+  png_set_progressive_read_fn(png, reading, BeginPngPixels, TakePngRow, EndPng);
+  png_process_data(png, info, (png_bytep)data, (size_t)size);
+  // A file that ends before the picture does is no error to the progressive
+  // reader: it waits for more.
+  if (!reading->complete) png_error(png, "cut off");
+  *width = (int)png_get_image_width(png, info);
+  *height = (int)png_get_image_height(png, info);
+  *channels = reading->channels;
+  *pixels = reading->pixels;
+  png_destroy_read_struct(&png, &info, NULL);
+  free(reading);
+  return PictureDecoded;
 }
 
 enum PictureVerdict DecodePicture(const unsigned char* data, int size, int maxSide, unsigned char** pixels,
                                   int* width, int* height, int* channels) {
-  static const unsigned char Png[] = {0x89, 'P', 'N', 'G'};
-  static const unsigned char Jpeg[] = {0xff, 0xd8};
   *pixels = NULL;
   if (!data || size < 8) return PictureUnreadable;
-  if (memcmp(data, Png, sizeof Png) == 0)
-    return DecodePng(data, size, maxSide, pixels, width, height, channels);
-  if (memcmp(data, Jpeg, sizeof Jpeg) == 0) {
+  // Which library to ask: each checks the rest of its format itself.
+  if (png_sig_cmp(data, 0, 8) == 0) return DecodePng(data, size, maxSide, pixels, width, height, channels);
+  if (data[0] == 0xff && data[1] == 0xd8) {
     *channels = 3;
     return DecodeJpeg(data, size, maxSide, pixels, width, height);
   }
@@ -161,36 +216,67 @@ void FreePixels(unsigned char* pixels) {
   free(pixels);
 }
 
-// Given a block of memory (VorbisMemoryBytes, Decoders.h), stb_vorbis takes
-// everything it needs from it, for its tables and while it decodes, and
-// gives up when the block is full.
-static stb_vorbis* OpenVorbis(const unsigned char* data, int size, stb_vorbis_alloc* memory) {
-  memory->alloc_buffer = malloc(VorbisMemoryBytes);
-  memory->alloc_buffer_length_in_bytes = VorbisMemoryBytes;
-  if (!memory->alloc_buffer) return NULL;
-  int error = 0;
-  stb_vorbis* stream = stb_vorbis_open_memory(data, size, &error, memory);
-  if (!stream) free(memory->alloc_buffer);
-  return stream;
+// --- Ogg Vorbis ------------------------------------------------------------
+
+// The file's bytes as libvorbisfile reads them: a source it can seek in, so
+// that it finds the stream's last page and its length when it opens it.
+struct Bytes {
+  const unsigned char* data;
+  size_t size, at;
+};
+
+static size_t ReadBytes(void* to, size_t size, size_t count, void* source) {
+  struct Bytes* bytes = source;
+  if (size == 0) return 0;
+  const size_t items = (bytes->size - bytes->at) / size < count ? (bytes->size - bytes->at) / size : count;
+  memcpy(to, bytes->data + bytes->at, items * size);
+  bytes->at += items * size;
+  return items;
 }
 
-static void CloseVorbis(stb_vorbis* stream, stb_vorbis_alloc* memory) {
-  stb_vorbis_close(stream);
-  free(memory->alloc_buffer);
+static int SeekBytes(void* source, ogg_int64_t offset, int whence) {
+  struct Bytes* bytes = source;
+  const ogg_int64_t from = whence == SEEK_CUR   ? (ogg_int64_t)bytes->at
+                           : whence == SEEK_END ? (ogg_int64_t)bytes->size
+                                                : 0;
+  if (offset < -from || offset > (ogg_int64_t)bytes->size - from) return -1;
+  bytes->at = (size_t)(from + offset);
+  return 0;
 }
 
-int VorbisOpens(const unsigned char* data, int size) {
-  stb_vorbis_alloc memory;
-  stb_vorbis* stream = OpenVorbis(data, size, &memory);
-  if (!stream) return 0;
-  CloseVorbis(stream, &memory);
-  return 1;
+static long TellBytes(void* source) {
+  return (long)((struct Bytes*)source)->at;
 }
 
-// stb_vorbis turns its float samples into 16 bits with a trick of float and
-// int arithmetic that overflows for the huge values a damaged stream decodes
-// to. The same rounding (to the nearest, ties to even), done plainly, with
-// what lies beyond 16 bits clipped as stb_vorbis clips it.
+static int OpenVorbis(struct Bytes* bytes, OggVorbis_File* stream) {
+  const ov_callbacks callbacks = {ReadBytes, SeekBytes, NULL, TellBytes};
+  return bytes->data && ov_open_callbacks(bytes, stream, NULL, 0, callbacks) == 0;
+}
+
+enum SoundVerdict ReadSoundHeaders(const unsigned char* data, int size, int maxSeconds, int* channels,
+                                   long* rate, long long* frames) {
+  struct Bytes bytes = {data, (size_t)size, 0};
+  OggVorbis_File stream;
+  if (!OpenVorbis(&bytes, &stream)) return SoundUnreadable;
+  const vorbis_info* info = ov_info(&stream, -1);
+  const ogg_int64_t length = ov_pcm_total(&stream, -1);
+  enum SoundVerdict verdict = SoundReadable;
+  // One stream: a chain of them may change channels and rate on the way.
+  if (ov_streams(&stream) != 1 || !info || info->rate <= 0 || length <= 0) {
+    verdict = SoundUnreadable;
+  } else if (length > (ogg_int64_t)maxSeconds * info->rate) {
+    verdict = SoundTooLong;
+  } else {
+    *channels = info->channels;
+    *rate = info->rate;
+    *frames = length;
+  }
+  ov_clear(&stream);
+  return verdict;
+}
+
+// libvorbis decodes to floats of -1 to 1, and beyond for a damaged stream.
+// To 16 bits: to the nearest, ties to even, and clipped.
 static short ToSample(float value) {
   const float scaled = value * 32768.0f;
   if (scaled >= 32767.0f) return 32767;
@@ -201,35 +287,42 @@ static short ToSample(float value) {
 
 int DecodeVorbis(const unsigned char* data, int size, int maxFrames, int* channels, int* rate,
                  short** samples) {
-  enum { ChunkFrames = 4096 };
   *samples = NULL;
-  stb_vorbis_alloc memory;
-  stb_vorbis* stream = maxFrames > 0 ? OpenVorbis(data, size, &memory) : NULL;
-  if (!stream) return -1;
-  const stb_vorbis_info info = stb_vorbis_get_info(stream);
-  // Room for the length the stream's last page gives, and no more: stb_vorbis
-  // would decode every packet that follows, whatever the pages say.
-  const size_t room = (size_t)maxFrames * (size_t)info.channels;
-  short* decoded = room <= INT_MAX ? malloc(room * sizeof *decoded) : NULL;
-  float* chunk = malloc((size_t)ChunkFrames * (size_t)info.channels * sizeof *chunk);
-  int frames = 0;
-  while (decoded && chunk && frames < maxFrames) {
-    const int wanted = maxFrames - frames < ChunkFrames ? maxFrames - frames : ChunkFrames;
-    const int got =
-        stb_vorbis_get_samples_float_interleaved(stream, info.channels, chunk, wanted * info.channels);
-    if (got <= 0) break;
-    short* to = decoded + (size_t)frames * (size_t)info.channels;
-    for (int i = 0; i < got * info.channels; ++i) to[i] = ToSample(chunk[i]);
-    frames += got;
+  struct Bytes bytes = {data, (size_t)size, 0};
+  OggVorbis_File stream;
+  if (maxFrames <= 0 || !OpenVorbis(&bytes, &stream)) return -1;
+  const vorbis_info* info = ov_info(&stream, -1);
+  const int count = info ? info->channels : 0;
+  const size_t room = (size_t)maxFrames * (size_t)count;
+  short* decoded = count > 0 && room <= INT_MAX ? malloc(room * sizeof *decoded) : NULL;
+  int frames = 0, failed = decoded == NULL;
+  while (!failed && frames < maxFrames) {
+    float** pcm = NULL;
+    int link = 0;
+    const long got = ov_read_float(&stream, &pcm, maxFrames - frames, &link);
+    if (got == OV_HOLE) continue;  // a damaged page, stepped over
+    if (got == 0) break;           // the end of the stream
+    if (got < 0 || link != 0) {
+      failed = 1;
+      break;
+    }
+    for (long frame = 0; frame < got; ++frame) {
+      for (int channel = 0; channel < count; ++channel) {
+        decoded[((size_t)frames + (size_t)frame) * (size_t)count + (size_t)channel] =
+            ToSample(pcm[channel][frame]);
+      }
+    }
+    frames += (int)got;
   }
-  free(chunk);
-  CloseVorbis(stream, &memory);
-  if (frames <= 0) {
+  if (!failed) {
+    *channels = count;
+    *rate = (int)info->rate;
+  }
+  ov_clear(&stream);
+  if (failed || frames <= 0) {
     free(decoded);
     return -1;
   }
-  *channels = info.channels;
-  *rate = (int)info.sample_rate;
   *samples = decoded;
   return frames;
 }

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "platform/sdl/Decoders.h"
-#include "platform/sdl/VorbisHeaders.h"
 
 namespace qw {
 
@@ -57,20 +56,27 @@ int Size(const std::vector<unsigned char>& file) {
 
 // The stream's numbers, when its headers say it is a sound the game can play.
 struct CheckedStream {
-  VorbisStream stream;
+  int channels = 0;
+  long rate = 0;
+  long long frames = 0;
   std::string failure;
 };
 
 CheckedStream CheckHeaders(const std::vector<unsigned char>& file) {
-  if (file.size() > MaxMediaFileBytes) return {{}, Sentence(Failure::FileTooLarge)};
-  const std::optional<VorbisStream> stream = ReadVorbisHeaders(file);
-  if (!stream || stream->channels > MaxSoundChannels || stream->rate < MinSoundRate ||
-      stream->rate > MaxSoundRate || stream->frames == 0) {
-    return {{}, Sentence(Failure::NoSound)};
+  CheckedStream stream;
+  if (file.size() > MaxMediaFileBytes) {
+    stream.failure = Sentence(Failure::FileTooLarge);
+    return stream;
   }
-  if (stream->frames > std::int64_t{MaxSoundSeconds} * stream->rate)
-    return {{}, Sentence(Failure::SoundTooLong)};
-  return {*stream, ""};
+  const SoundVerdict verdict = ReadSoundHeaders(file.data(), Size(file), MaxSoundSeconds, &stream.channels,
+                                                &stream.rate, &stream.frames);
+  if (verdict == SoundTooLong) {
+    stream.failure = Sentence(Failure::SoundTooLong);
+  } else if (verdict != SoundReadable || stream.channels < 1 || stream.channels > MaxSoundChannels ||
+             stream.rate < MinSoundRate || stream.rate > MaxSoundRate) {
+    stream.failure = Sentence(Failure::NoSound);
+  }
+  return stream;
 }
 
 }  // namespace
@@ -128,11 +134,7 @@ DecodedPicture DecodePictureFile(const std::string& path) {
 }
 
 std::string CheckSound(const std::vector<unsigned char>& file) {
-  const CheckedStream checked = CheckHeaders(file);
-  if (!checked.failure.empty()) return checked.failure;
-  // Whether stb_vorbis reads the setup header, which the checks leave to it.
-  if (!VorbisOpens(file.data(), Size(file))) return Sentence(Failure::NoSound);
-  return "";
+  return CheckHeaders(file).failure;
 }
 
 void SamplesDeleter::operator()(short* samples) const {
@@ -148,8 +150,8 @@ DecodedSound DecodeSound(const std::vector<unsigned char>& file) {
   }
   short* samples = nullptr;
   // At most a minute, by the checks: the number fits an int.
-  const int frames = DecodeVorbis(file.data(), Size(file), static_cast<int>(checked.stream.frames),
-                                  &sound.channels, &sound.rate, &samples);
+  const int frames = DecodeVorbis(file.data(), Size(file), static_cast<int>(checked.frames), &sound.channels,
+                                  &sound.rate, &samples);
   sound.samples.reset(samples);
   if (frames <= 0) {
     sound.failure = Sentence(Failure::NoSound);

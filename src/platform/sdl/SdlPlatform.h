@@ -1,7 +1,7 @@
 #pragma once
 
-// The platform on SDL2 (window, drawing, input, sound) with its own decoders
-// for PNG, JPEG and Ogg Vorbis (Decoders.h). The dialogs, the files and the
+// The platform on SDL2 (window, drawing, input, sound), with the media decoded
+// by libpng, libjpeg and libvorbisfile (Decoders.h). The dialogs, the files and the
 // rest of what differs between systems come from os/.
 //
 // Drawing calls are recorded per frame and carried out at Present into the

@@ -17,10 +17,11 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.dirname(HERE)
+MEDIA = os.path.join(DATA, "..", "..", "..", "media")
 
 
-def read(name):
-    with open(os.path.join(DATA, name), "rb") as f:
+def read(name, folder=DATA):
+    with open(os.path.join(folder, name), "rb") as f:
         return bytearray(f.read())
 
 
@@ -32,8 +33,38 @@ def write(name, data):
 # --- Ogg Vorbis, from ton.ogg ----------------------------------------------
 # Its first page holds the 30-byte identification header alone; the second
 # page begins with the comment header: type, "vorbis", the vendor's length
-# and text, the number of comments. The pages' checksums are left as they
-# are: the game does not read them, so the faults stand on their own.
+# and text, the number of comments. Every page's checksum is made right
+# again after the change, so that the fault reaches the Vorbis decoder and
+# is not just a damaged page, which libogg steps over.
+
+def ogg_checksum(page):
+    """The Ogg page checksum: CRC-32 of polynomial 0x04c11db7, first bit
+    highest, over the page with its checksum field zero."""
+    crc = 0
+    for byte in page:
+        crc ^= byte << 24
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x04C11DB7 if crc & 0x80000000 else crc << 1) & 0xFFFFFFFF
+    return crc
+
+
+def with_checksums(ogg):
+    ogg = bytearray(ogg)
+    at = 0
+    while at + 27 <= len(ogg) and ogg[at : at + 4] == b"OggS":
+        segments = ogg[at + 26]
+        end = at + 27 + segments + sum(ogg[at + 27 : at + 27 + segments])
+        if end > len(ogg):
+            break  # a page cut off: left as it is
+        ogg[at + 22 : at + 26] = b"\0\0\0\0"
+        struct.pack_into("<I", ogg, at + 22, ogg_checksum(ogg[at:end]))
+        at = end
+    return ogg
+
+
+def write_ogg(name, data):
+    write(name, with_checksums(data))
+
 
 def second_page_payload(ogg):
     segments = ogg[58 + 26]
@@ -52,26 +83,43 @@ count = comment + 7 + 4 + vendor_length
 
 # The vendor's text claims two gigabytes: a decoder that believes it reads
 # far beyond the file, or allocates the two gigabytes and fills them.
-write("ogg-vendor-length.ogg", ogg_with(comment + 7, 0x7FFFFFFF))
-write("ogg-vendor-length-2gb.ogg", ogg_with(comment + 7, 0x7FFFFFF0))
+write_ogg("ogg-vendor-length.ogg", ogg_with(comment + 7, 0x7FFFFFFF))
+write_ogg("ogg-vendor-length-2gb.ogg", ogg_with(comment + 7, 0x7FFFFFF0))
 # Four thousand million comments in a packet of a few bytes.
-write("ogg-comment-count.ogg", ogg_with(count, 0xFFFFFFFF))
+write_ogg("ogg-comment-count.ogg", ogg_with(count, 0xFFFFFFFF))
 # One comment longer than the packet that holds it: the vendor's text
 # becomes a comment, whose length claims 64 kB.
 ogg = read("ton.ogg")
 struct.pack_into("<III", ogg, comment + 7, 0, 1, 0x10000)
-write("ogg-comment-length.ogg", ogg)
+write_ogg("ogg-comment-length.ogg", ogg)
 # Nine channels: more than a sound of the game can have.
 ogg = read("ton.ogg")
 ogg[28 + 11] = 9
-write("ogg-nine-channels.ogg", ogg)
-# The last page says the stream ends after 61 seconds.
-ogg = read("ton.ogg")
-last = ogg.rfind(b"OggS")
-struct.pack_into("<q", ogg, last + 6, 61 * 44100)
-write("ogg-longer-than-a-minute.ogg", ogg)
+write_ogg("ogg-nine-channels.ogg", ogg)
+# The last page says the stream ends after 61 seconds. From the game's
+# Einwurfklang.ogg, whose audio spans two pages: the length of a stream is
+# what its last page gives less where its first audio page begins, and
+# ton.ogg has only one.
+klang = read("Einwurfklang.ogg", MEDIA)
+last = klang.rfind(b"OggS")
+struct.pack_into("<q", klang, last + 6, 61 * 44100)
+write_ogg("ogg-longer-than-a-minute.ogg", klang)
+# The same, whose last page ends the stream after 1000 sample frames, long
+# before its packets do: a decoder that went on through every packet would
+# write beyond the room made for the length.
+struct.pack_into("<q", klang, last + 6, 1000)
+write_ogg("ogg-ends-after-1000-frames.ogg", klang)
+# Two streams, one after the other (ton.ogg under another serial number,
+# then Einwurfklang.ogg): a chain, whose second stream may have other
+# channels and another rate.
+ton = read("ton.ogg")
+at = 0
+while at >= 0:
+    struct.pack_into("<I", ton, at + 14, 0x5157)
+    at = ton.find(b"OggS", at + 4)
+write_ogg("ogg-two-streams.ogg", ton + read("Einwurfklang.ogg", MEDIA))
 # The headers and nothing else: the first page only.
-write("ogg-identification-only.ogg", read("ton.ogg")[:58])
+write_ogg("ogg-identification-only.ogg", read("ton.ogg")[:58])
 
 
 
@@ -102,17 +150,17 @@ def number(value, count):
 # for each entry and dimension: a decoder counting them in an int overflows.
 codebook = number(0x564342, 24) + number(65535, 16) + number(65537, 24) + [0, 1] + [0] * 65537
 codebook += number(2, 4) + number(0, 32) * 2 + number(0, 4) + [0] + [0] * 64
-write("ogg-codebook-too-many-values.ogg", ogg_with_setup(codebook))
+write_ogg("ogg-codebook-too-many-values.ogg", ogg_with_setup(codebook))
 # Eight codebooks of 16 million codes of 24 bits each, in 30 bytes: a
 # decoder that makes their tables takes gigabytes and sorts for seconds.
 codebook = number(0x564342, 24) + number(1, 16) + number(0xFFFFFF, 24) + [1] + number(23, 5)
 codebook += number(0xFFFFFF, 24) + number(0, 4)
-write("ogg-codebooks-of-16-million-entries.ogg", ogg_with_setup(codebook * 8, 8))
+write_ogg("ogg-codebooks-of-16-million-entries.ogg", ogg_with_setup(codebook * 8, 8))
 # A codebook of one entry in 40 dimensions with a lattice of values: a
 # decoder raising 2 to the 40th power in an int overflows.
 codebook = number(0x564342, 24) + number(40, 16) + number(1, 24) + [0, 0] + number(0, 5)
 codebook += number(1, 4) + number(0, 32) * 2 + number(0, 4) + [0] + [0] + [0] * 64
-write("ogg-codebook-lattice-40-dimensions.ogg", ogg_with_setup(codebook))
+write_ogg("ogg-codebook-lattice-40-dimensions.ogg", ogg_with_setup(codebook))
 
 # --- PNG --------------------------------------------------------------------
 
@@ -132,6 +180,10 @@ write("png-huge-header.png", png(16384, 21845, 16, 4, b"\0" * 16))
 # A whole, correct picture of 8192 x 8192 black and white pixels: 8 kB in
 # the file, 200 MB as the RGB the game would make of it.
 write("png-8192-square.png", png(8192, 8192, 1, 0, (b"\0" * (1 + 8192 // 8)) * 8192))
+# One pixel, whose data inflates to 16 MB in a file of 16 kB: a decoder that
+# inflates all of it before it looks at the size takes the 16 MB, or the
+# gigabytes of a larger file of the same kind. Whole and correct otherwise.
+write("png-one-pixel-inflating-to-16-mb.png", png(1, 1, 8, 6, b"\0\x10\x20\x30\xff" + b"\0" * (16 << 20)))
 # A chunk that claims two gigabytes, in a file of a few hundred bytes: a
 # decoder that makes room for a chunk before reading it takes the two
 # gigabytes.
