@@ -28,7 +28,11 @@ example='Rot gewinnt in drei Zuegen.txt'
 qw_open_file "$example" || qw_finish
 qw_move "$win" "$(qw_cell_x 6)" 200
 qw_wait_board "$win" geladen "$(qw_board_of "$examples/$example")" "after loading '$example'"
-[ "$(qw_kind "$(qw_pixel geladen "$(qw_cell_x 6)" 29)")" = rot ] || qw_fail "the loaded side to move (red) does not hover"
+# A pointer moved while the dialog was still closing may not reach the game:
+# moved again, as a player would, until the piece hovers or time is up.
+qw_try 3 2 "qw_move $win $(qw_cell_x 6) 210" \
+  "qw_screenshot $win geladen; [ \"\$(qw_kind \"\$(qw_pixel geladen $(qw_cell_x 6) 29)\")\" = rot ]" \
+  || qw_fail "the loaded side to move (red) does not hover"
 
 # 2. Saved under a typed name without extension: NAME.txt, 170 bytes, the
 #    same position as on screen.
