@@ -133,7 +133,7 @@ Failure WriteFileSafely(const std::string& path, const std::string& content) {
 }
 
 Failure WriteFileSafely(const std::string& path, const std::string& content, const LateCalls& calls) {
-  if (path.empty()) return {"Es wurde kein Dateiname angegeben."};
+  if (path.empty()) return FailureOf(FileTrouble::NoName);
   fs::path target(path);
 
   // 1. Write through a link to the file it names rather than replacing the
@@ -155,13 +155,12 @@ Failure WriteFileSafely(const std::string& path, const std::string& content, con
   struct stat old {};
   const bool oldExists = ::stat(target.c_str(), &old) == 0;
   if (oldExists && S_ISDIR(old.st_mode)) return FailureOfErrno(EISDIR);
-  if (oldExists && !S_ISREG(old.st_mode))
-    return {"Dort liegt keine gewoehnliche Datei, sondern ein Geraet oder eine Verbindung."};
+  if (oldExists && !S_ISREG(old.st_mode)) return FailureOf(FileTrouble::NotARegularFile);
   if (oldExists) {
     const int writable = ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
     // A medium that is read-only as a whole is not the file's fault.
     if (writable == EROFS) return FailureOfErrno(EROFS);
-    if ((old.st_mode & 0222) == 0 || writable != 0) return {"Die Datei ist schreibgeschuetzt."};
+    if ((old.st_mode & 0222) == 0 || writable != 0) return FailureOf(FileTrouble::WriteProtected);
   }
 
   // 3. The new contents go to a file of their own first.

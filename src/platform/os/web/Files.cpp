@@ -72,7 +72,7 @@ Failure WriteIntoMemory(const fs::path& target, const std::string& content) {
 }  // namespace
 
 Failure WriteFileSafely(const std::string& path, const std::string& content) {
-  if (path.empty()) return {"Es wurde kein Dateiname angegeben."};
+  if (path.empty()) return FailureOf(FileTrouble::NoName);
   switch (static_cast<PageSave>(SaveInPage(path.c_str(), content.data(), static_cast<int>(content.size())))) {
     case PageSave::Kept:
       return {};

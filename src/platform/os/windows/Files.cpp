@@ -148,7 +148,7 @@ std::unique_ptr<std::istream> OpenFileForReading(const std::string& path) {
 }
 
 Failure WriteFileSafely(const std::string& path, const std::string& content) {
-  if (path.empty()) return {"Es wurde kein Dateiname angegeben."};
+  if (path.empty()) return FailureOf(FileTrouble::NoName);
   const fs::path target(Utf16(path));
 
   // 1. Renaming over a folder fails anyway; say why in words. A device such
@@ -157,10 +157,11 @@ Failure WriteFileSafely(const std::string& path, const std::string& content) {
   if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_DIRECTORY))
     return FailureOf(std::make_error_code(std::errc::is_a_directory));
   if (old != INVALID_FILE_ATTRIBUTES && KindOfPath(path) != PathKind::File)
-    return {"Dort liegt keine gewoehnliche Datei, sondern ein Geraet."};
+    return FailureOf(FileTrouble::NotARegularFile);
   // A read-only file is one its owner wants kept. Windows would refuse the
   // rename below anyway, but not every file system behind it does.
-  if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) return {"Die Datei ist schreibgeschuetzt."};
+  if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY))
+    return FailureOf(FileTrouble::WriteProtected);
 
   // 2. The new contents go to a file of their own first, in the target's own
   //    folder: a rename is atomic only within one volume. CREATE_NEW makes the
