@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/ErrorText.h"
+#include "platform/TempFileName.h"
 #include "platform/os/windows/Utf16.h"
 
 namespace qw {
@@ -171,8 +172,7 @@ Failure WriteFileSafely(const std::string& path, const std::string& content) {
   HANDLE file = INVALID_HANDLE_VALUE;
   DWORD error = ERROR_FILE_EXISTS;
   for (int attempt = 0; attempt < 100 && error == ERROR_FILE_EXISTS; ++attempt) {
-    temp = target.parent_path() / (L"." + target.filename().wstring() + L".tmp-" +
-                                   std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++counter));
+    temp = target.parent_path() / Utf16(TempFileName(::GetCurrentProcessId(), ++counter));
     file = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     error = file == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
   }
