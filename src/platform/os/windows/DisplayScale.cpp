@@ -1,7 +1,8 @@
 // The desktop's scale on Windows: the DPI of the monitor the window opens on,
 // over the 96 of an unscaled desktop. The program declares itself per-monitor
-// DPI aware in its manifest (src/shell/windows/), so Windows gives it the
-// monitor's true DPI and real pixels instead of stretching a 96-DPI picture.
+// DPI aware in its manifest (Quarzwiesel.manifest, beside this file), so
+// Windows gives it the monitor's true DPI and real pixels instead of
+// stretching a 96-DPI picture.
 //
 // The scale is chosen once, when the window opens. Moved to a monitor with
 // another DPI, the window keeps its size in pixels (SDL does so for a program
