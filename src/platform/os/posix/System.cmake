@@ -10,3 +10,7 @@ function(qw_system_game target)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()
+
+# A command-line program is an ordinary one here.
+function(qw_system_tool target)
+endfunction()

@@ -10,3 +10,10 @@ set(QW_PORTABLE_TEXT ${PROJECT_SOURCE_DIR}/packaging/portable.txt)
 # links it (quarzwiesel_platform_system, os/web/CMakeLists.txt).
 function(qw_system_game target)
 endfunction()
+
+# Built for the browser's engine, a command-line program runs in node on the
+# real files (the player's shell names them), and its exit status is the
+# program's.
+function(qw_system_tool target)
+  target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+endfunction()

@@ -18,3 +18,7 @@ function(qw_system_game target)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_RUNTIME_DLLS:${target}> $<TARGET_FILE_DIR:${target}>
     COMMAND_EXPAND_LISTS)
 endfunction()
+
+# A command-line program is an ordinary one here.
+function(qw_system_tool target)
+endfunction()
