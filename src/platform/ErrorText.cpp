@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/os/ErrorWords.h"
+
 namespace qw {
 
 namespace {
@@ -26,12 +28,36 @@ constexpr Reason Reasons[] = {
     {std::errc::filename_too_long, "Der Name ist zu lang."},
     {std::errc::too_many_symbolic_link_levels, "Die Verknuepfungen fuehren im Kreis."},
     {std::errc::device_or_resource_busy, "Die Datei ist in einem anderen Programm geoeffnet."},
-    {std::errc::invalid_argument, "Der Name enthaelt Zeichen, die Windows in Dateinamen nicht erlaubt."},
 };
+
+const char* SharedWordsFor(FileTrouble trouble) {
+  switch (trouble) {
+    case FileTrouble::NoName:
+      return "Es wurde kein Dateiname angegeben.";
+    case FileTrouble::NotARegularFile:
+      return "Dort liegt keine gewoehnliche Datei, sondern ein Geraet oder eine Verbindung.";
+    case FileTrouble::WriteProtected:
+      return "Die Datei ist schreibgeschuetzt.";
+    case FileTrouble::NoHome:
+      return "Die Umgebungsvariable HOME ist nicht gesetzt.";
+    case FileTrouble::NotAFolder:
+      return "Dort liegt schon etwas, das kein Ordner ist.";
+  }
+  return "";
+}
 
 }  // namespace
 
+Failure FailureOf(FileTrouble trouble) {
+  const char* words = SystemWordsFor(trouble);
+  return {words ? words : SharedWordsFor(trouble)};
+}
+
 Failure FailureOf(const std::error_code& error) {
+  const std::error_condition meaning = error.default_error_condition();
+  if (meaning.category() == std::generic_category()) {
+    if (const char* words = SystemWordsFor(static_cast<std::errc>(meaning.value()))) return {words};
+  }
   for (const Reason& reason : Reasons) {
     if (error == reason.error) return {reason.words};
   }

@@ -112,8 +112,7 @@ PositionFolder FindPositionsFolder(const std::string& programFolder, const char*
   } else if (home != nullptr && home[0] == '/') {
     data = AsPath(home) / ".local" / "share";
   } else {
-    return {"~/.local/share/quarzwiesel/Beispiel-Situationen",
-            {"Die Umgebungsvariable HOME ist nicht gesetzt."}};
+    return {"~/.local/share/quarzwiesel/Beispiel-Situationen", FailureOf(FileTrouble::NoHome)};
   }
   const fs::path folder = data / "quarzwiesel" / ExamplesFolder;
   const std::string path = AsText(folder);
@@ -121,7 +120,7 @@ PositionFolder FindPositionsFolder(const std::string& programFolder, const char*
   RemoveLeftoverFills(folder);
   const fs::file_status status = fs::status(folder, error);
   if (fs::is_directory(status)) return {path, {}};
-  if (fs::exists(status)) return {path, {"Dort liegt schon etwas, das kein Ordner ist."}};
+  if (fs::exists(status)) return {path, FailureOf(FileTrouble::NotAFolder)};
 
   error = MakeFilled(folder, program / ExamplesFolder);
   return {path, error ? FailureOf(error) : Failure{}};

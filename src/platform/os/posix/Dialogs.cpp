@@ -55,7 +55,7 @@ ZenityVersion Version(const DialogOwner& owner) {
 
 void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
   const ZenityResult result =
-      RunDialog(owner, MessageArguments(owner.caption, text, X11WindowOf(owner.window), Version(owner)));
+      RunDialog(owner, MessageArguments(owner.caption, text, X11WindowOf(owner.window).id, Version(owner)));
   // Closing the box any way the user can (OK, Escape, the close box) is fine.
   const ZenityOutcome outcome = OutcomeOf(result);
   if (outcome == ZenityOutcome::Ok || outcome == ZenityOutcome::Cancelled) return;
@@ -69,8 +69,8 @@ void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
 }
 
 bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
-  const ZenityResult result =
-      RunDialog(owner, QuestionArguments(owner.caption, question, X11WindowOf(owner.window), Version(owner)));
+  const ZenityResult result = RunDialog(
+      owner, QuestionArguments(owner.caption, question, X11WindowOf(owner.window).id, Version(owner)));
   switch (OutcomeOf(result)) {
     case ZenityOutcome::Ok:
       return true;
@@ -110,7 +110,7 @@ std::string ChooseFile(const DialogOwner& owner, const std::string& title, const
     // The player wants to leave: the game sees the request once this returns.
     if (owner.closeRequested && owner.closeRequested()) return "";
     const ZenityResult result = RunDialog(
-        owner, FileDialogArguments(title, type, save, folder, X11WindowOf(owner.window), Version(owner)));
+        owner, FileDialogArguments(title, type, save, folder, X11WindowOf(owner.window).id, Version(owner)));
     switch (OutcomeOf(result)) {
       case ZenityOutcome::Missing:
         ShowMessageBox(owner, ZenityMissing);

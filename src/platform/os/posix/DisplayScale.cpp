@@ -3,13 +3,12 @@
 
 #include "platform/os/DisplayScale.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <cstdlib>
 
 #include "platform/os/posix/DesktopFactor.h"
+#include "platform/os/posix/X11Window.h"
 
 namespace qw {
 
@@ -17,10 +16,8 @@ namespace {
 
 // The X server's resources as its connection received them: no round trip.
 const char* ResourcesOf(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
-  return XResourceManagerString(info.info.x11.display);
+  Display* display = X11WindowOf(window).display;
+  return display ? XResourceManagerString(display) : nullptr;
 }
 
 }  // namespace

@@ -9,24 +9,23 @@
 #include "platform/os/EventWait.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <poll.h>
 
 #include <algorithm>
 
+#include "platform/os/posix/X11Window.h"
+
 namespace qw {
 
 void WaitForEvents(SDL_Window* window, int milliseconds) {
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+  Display* display = X11WindowOf(window).display;
+  if (!display) {
     // Another window system: look again soon, as a game loop would.
     SDL_Delay(static_cast<Uint32>(std::clamp(milliseconds, 0, 10)));
     return;
   }
-  Display* display = info.info.x11.display;
   // Events that Xlib has read already are no longer on the connection.
   if (XPending(display) > 0) return;
   pollfd connection{.fd = ConnectionNumber(display), .events = POLLIN, .revents = 0};

@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
 #include "platform/ErrorText.h"
+#include "platform/TempFileName.h"
 #include "platform/os/posix/LateCalls.h"
 
 namespace qw {
@@ -33,22 +33,14 @@ struct TempFile {
   int fd = -1;
 };
 
-// The temporary files' names: TempPrefix, the game's process id, "-", a
-// counter, TempSuffix.
-constexpr std::string_view TempPrefix = ".quarzwiesel-";
-constexpr std::string_view TempSuffix = ".tmp";
-
 // O_EXCL makes the name ours alone; the mode follows the umask like any new
-// file of the user's, rather than the 0600 of mkstemp. The name is short
-// whatever the target's is: a target name near the file system's limit must
-// not fail because the temporary one is longer.
+// file of the user's, rather than the 0600 of mkstemp.
 TempFile CreateTempFile(const fs::path& target, int& error) {
   static unsigned counter = 0;
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = std::string(TempPrefix) + std::to_string(::getpid()) + "-" +
-                             std::to_string(++counter) + std::string(TempSuffix);
-    const std::string path = (folder / name).string();
+    const std::string path =
+        (folder / TempFileName(static_cast<unsigned long>(::getpid()), ++counter)).string();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return TempFile{path, fd};
     if (errno != EEXIST) {
@@ -84,25 +76,10 @@ void SyncFolder(const fs::path& target) {
   ::close(fd);
 }
 
-bool Digits(std::string_view text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// A name that CreateTempFile makes, and nothing else.
-bool IsTempName(std::string_view name) {
-  if (name.size() <= TempPrefix.size() + TempSuffix.size() ||
-      name.substr(0, TempPrefix.size()) != TempPrefix ||
-      name.substr(name.size() - TempSuffix.size()) != TempSuffix)
-    return false;
-  name = name.substr(TempPrefix.size(), name.size() - TempPrefix.size() - TempSuffix.size());
-  const std::size_t dash = name.find('-');
-  return dash != std::string_view::npos && Digits(name.substr(0, dash)) && Digits(name.substr(dash + 1));
-}
-
 // A save that was killed (a crash, a power cut, `kill -9`) between making its
 // temporary file and renaming it leaves that file behind; each later save
 // into the folder removes those of this game's making: a regular file (never
-// a link or a folder) under a name CreateTempFile makes, not written to for
+// a link or a folder) under a name TempFileName makes, not written to for
 // LeftoverAge. No save that still runs owns such a file: a save writes its
 // file at once and renames it a moment later. The process id in the name is
 // not trusted to tell: ids are reused, and a folder may be shared with
@@ -117,7 +94,7 @@ void RemoveLeftoverTempFiles(const fs::path& target) {
   if (!listing) return;
   const std::time_t now = std::time(nullptr);
   while (const dirent* entry = ::readdir(listing)) {
-    if (!IsTempName(entry->d_name)) continue;
+    if (!IsTempFileName(entry->d_name)) continue;
     struct stat leftover {};
     if (::fstatat(::dirfd(listing), entry->d_name, &leftover, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(leftover.st_mode) || now - leftover.st_mtime < LeftoverAge) continue;
@@ -133,7 +110,7 @@ Failure WriteFileSafely(const std::string& path, const std::string& content) {
 }
 
 Failure WriteFileSafely(const std::string& path, const std::string& content, const LateCalls& calls) {
-  if (path.empty()) return {"Es wurde kein Dateiname angegeben."};
+  if (path.empty()) return FailureOf(FileTrouble::NoName);
   fs::path target(path);
 
   // 1. Write through a link to the file it names rather than replacing the
@@ -155,13 +132,12 @@ Failure WriteFileSafely(const std::string& path, const std::string& content, con
   struct stat old {};
   const bool oldExists = ::stat(target.c_str(), &old) == 0;
   if (oldExists && S_ISDIR(old.st_mode)) return FailureOfErrno(EISDIR);
-  if (oldExists && !S_ISREG(old.st_mode))
-    return {"Dort liegt keine gewoehnliche Datei, sondern ein Geraet oder eine Verbindung."};
+  if (oldExists && !S_ISREG(old.st_mode)) return FailureOf(FileTrouble::NotARegularFile);
   if (oldExists) {
     const int writable = ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
     // A medium that is read-only as a whole is not the file's fault.
     if (writable == EROFS) return FailureOfErrno(EROFS);
-    if ((old.st_mode & 0222) == 0 || writable != 0) return {"Die Datei ist schreibgeschuetzt."};
+    if ((old.st_mode & 0222) == 0 || writable != 0) return FailureOf(FileTrouble::WriteProtected);
   }
 
   // 3. The new contents go to a file of their own first.

@@ -5,12 +5,12 @@
 
 namespace qw {
 
-std::uint64_t X11WindowOf(SDL_Window* window) {
-  if (!window) return 0;
+X11Window X11WindowOf(SDL_Window* window) {
+  if (!window) return {};
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
-  return static_cast<std::uint64_t>(info.info.x11.window);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  return {info.info.x11.display, static_cast<std::uint64_t>(info.info.x11.window)};
 }
 
 }  // namespace qw

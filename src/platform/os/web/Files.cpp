@@ -12,6 +12,7 @@
 #include "platform/os/Files.h"
 
 #include <emscripten.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <system_error>
 
 #include "platform/ErrorText.h"
+#include "platform/TempFileName.h"
 
 namespace qw {
 
@@ -47,7 +49,9 @@ Failure WriteIntoMemory(const fs::path& target, const std::string& content) {
 
   // The new contents go to a file of their own first, so a failure leaves the
   // old file as it was.
-  const fs::path temp = target.parent_path() / ".quarzwiesel-neu.tmp";
+  static unsigned counter = 0;
+  const fs::path temp =
+      target.parent_path() / TempFileName(static_cast<unsigned long>(::getpid()), ++counter);
   {
     errno = 0;
     std::ofstream file(temp, std::ios::binary | std::ios::trunc);
@@ -72,7 +76,7 @@ Failure WriteIntoMemory(const fs::path& target, const std::string& content) {
 }  // namespace
 
 Failure WriteFileSafely(const std::string& path, const std::string& content) {
-  if (path.empty()) return {"Es wurde kein Dateiname angegeben."};
+  if (path.empty()) return FailureOf(FileTrouble::NoName);
   switch (static_cast<PageSave>(SaveInPage(path.c_str(), content.data(), static_cast<int>(content.size())))) {
     case PageSave::Kept:
       return {};

@@ -15,8 +15,10 @@
 // what this returns.
 
 Module.qwPage = (() => {
-  const Width = 504;
-  const Height = 396;
+  // The game's picture in its own pixels, {width, height}: the game gives it
+  // when it makes its window (os/web/DisplayScale.cpp). Until then there is
+  // nothing to place.
+  let picture = null;
 
   const byId = (id) => document.getElementById(id);
   const canvas = byId("canvas");
@@ -29,6 +31,10 @@ Module.qwPage = (() => {
   // window above the lines below it; a window too small for one (a phone held
   // sideways) gets the picture shrunk to fit, whole rather than cut off.
   function fit() {
+    if (!picture) return;
+    // (Emscripten's optimizer of this file drops a destructured const.)
+    const Width = picture.width;
+    const Height = picture.height;
     const ratio = window.devicePixelRatio || 1;
     const spare = below.offsetHeight + 8;
     const width = window.innerWidth;
@@ -55,7 +61,11 @@ Module.qwPage = (() => {
   // A change of the pixel density (the browser's zoom, another screen)
   // comes as a resize too.
   window.addEventListener("resize", fit);
-  fit();
+
+  function place(width, height) {
+    picture = {width, height};
+    fit();
+  }
 
   // --- 2. Keys ------------------------------------------------------------
   // SDL listens on the whole page and keeps every key from the browser. The
@@ -254,5 +264,5 @@ Module.qwPage = (() => {
   // resume); the canvas takes the focus, so that keys go to the game.
   canvas.addEventListener("mousedown", () => canvas.focus({preventScroll: true}));
 
-  return {line, dialog, say, element, show, modal, message, ask, question};
+  return {line, dialog, place, say, element, show, modal, message, ask, question};
 })();

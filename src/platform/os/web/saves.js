@@ -108,19 +108,21 @@ Module.qwSaves = (() => {
   const store = openDatabase().then(browserStore, refused);
 
   // --- 2. Once per browser: the earlier page's positions and the examples ----
-  // The earlier page mirrored the folder of an installed game with IDBFS: a
-  // database named after the folder, its files under their full paths.
-  const EarlierFolder = "/home/web_user/.local/share/quarzwiesel";
-  const EarlierPositions = EarlierFolder + "/Beispiel-Situationen/";
+  // The earlier page kept the same folder as the game does now, the one it
+  // names in its dialogs, and mirrored the folder around it (an installed
+  // game's data folder) with IDBFS: a database named after that folder, its
+  // files under their full paths. Its saves left a temporary file of one
+  // name behind when they failed.
   const EarlierTemp = ".quarzwiesel-neu.tmp";
 
-  // The earlier page's positions by name; none when it never ran here. A
-  // database that is there but cannot be read fails, so that nothing is
-  // marked done before it was taken over.
-  function earlierPositions() {
+  // The earlier page's positions by name, for the game's `folder` ("/.../"),
+  // none when it never ran here. A database that is there but cannot be read
+  // fails, so that nothing is marked done before it was taken over.
+  function earlierPositions(folder) {
+    const mirrored = folder.slice(0, folder.lastIndexOf("/", folder.length - 2));
     return new Promise((resolve, reject) => {
       const found = new Map();
-      const request = indexedDB.open(EarlierFolder);
+      const request = indexedDB.open(mirrored);
       let absent = false;
       // No such database: opening would make an empty one. Abandoned instead.
       request.onupgradeneeded = (event) => {
@@ -143,9 +145,9 @@ Module.qwSaves = (() => {
         cursor.onsuccess = () => {
           const entry = cursor.result;
           if (!entry) return;
-          const name = String(entry.key).slice(EarlierPositions.length);
+          const name = String(entry.key).slice(folder.length);
           const bytes = entry.value && entry.value.contents;  // an Int8Array; none for a folder
-          if (String(entry.key).startsWith(EarlierPositions) && !name.includes("/") && name !== EarlierTemp &&
+          if (String(entry.key).startsWith(folder) && !name.includes("/") && name !== EarlierTemp &&
               (ArrayBuffer.isView(bytes) || Array.isArray(bytes))) {
             found.set(name, ArrayBuffer.isView(bytes) ? new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength)
                                                       : Uint8Array.from(bytes));
@@ -178,7 +180,7 @@ Module.qwSaves = (() => {
     const transaction = db.transaction([Positions, Settings], "readonly");
     if (await finished(transaction, transaction.objectStore(Settings).get("eingerichtet"))) return;
     const wanted = examples(folder);
-    (await earlierPositions()).forEach((bytes, name) => wanted.set(name, bytes));
+    (await earlierPositions(folder)).forEach((bytes, name) => wanted.set(name, bytes));
 
     const writing = db.transaction([Positions, Settings], "readwrite");
     const positions = writing.objectStore(Positions);

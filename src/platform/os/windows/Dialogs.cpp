@@ -7,8 +7,6 @@
 
 #include "platform/os/Dialogs.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <windows.h>
 // commdlg.h needs windows.h first.
 #include <commdlg.h>
@@ -18,6 +16,7 @@
 
 #include "platform/os/windows/FileDialogRequest.h"
 #include "platform/os/windows/Utf16.h"
+#include "platform/os/windows/WindowHandle.h"
 
 namespace qw {
 
@@ -26,11 +25,7 @@ namespace {
 // The game window's handle, the owner of every box; nullptr before the
 // window is open (the box is then a window of its own).
 HWND OwnerWindow(const DialogOwner& owner) {
-  if (!owner.window) return nullptr;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(owner.window, &info) || info.subsystem != SDL_SYSWM_WINDOWS) return nullptr;
-  return info.info.win.window;
+  return WindowHandleOf(owner.window);
 }
 
 std::string FailureText(const char* what, DWORD error) {

@@ -1,7 +1,8 @@
 // The desktop's scale on Windows: the DPI of the monitor the window opens on,
 // over the 96 of an unscaled desktop. The program declares itself per-monitor
-// DPI aware in its manifest (src/shell/windows/), so Windows gives it the
-// monitor's true DPI and real pixels instead of stretching a 96-DPI picture.
+// DPI aware in its manifest (Quarzwiesel.manifest, beside this file), so
+// Windows gives it the monitor's true DPI and real pixels instead of
+// stretching a 96-DPI picture.
 //
 // The scale is chosen once, when the window opens. Moved to a monitor with
 // another DPI, the window keeps its size in pixels (SDL does so for a program
@@ -11,22 +12,15 @@
 
 #include "platform/os/DisplayScale.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <windows.h>
+
+#include "platform/os/windows/WindowHandle.h"
 
 namespace qw {
 
 namespace {
 
 constexpr double UnscaledDpi = 96.0;
-
-HWND HandleOf(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WINDOWS) return nullptr;
-  return info.info.win.window;
-}
 
 // GetDpiForWindow came with Windows 10 (1607); before it the system's DPI,
 // which is the only one an older Windows knows, stands in.
@@ -47,7 +41,7 @@ UINT DpiOf(HWND window) {
 
 DisplayScale DisplayScaleOf(SDL_Window* window) {
   DisplayScale scale;
-  const HWND handle = HandleOf(window);
+  const HWND handle = WindowHandleOf(window);
   scale.factor = DpiOf(handle) / UnscaledDpi;
   // The window exists already, with the frame Windows draws at this DPI.
   RECT outer{}, client{};

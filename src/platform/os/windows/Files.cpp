@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/ErrorText.h"
+#include "platform/TempFileName.h"
 #include "platform/os/windows/Utf16.h"
 
 namespace qw {
@@ -148,7 +149,7 @@ std::unique_ptr<std::istream> OpenFileForReading(const std::string& path) {
 }
 
 Failure WriteFileSafely(const std::string& path, const std::string& content) {
-  if (path.empty()) return {"Es wurde kein Dateiname angegeben."};
+  if (path.empty()) return FailureOf(FileTrouble::NoName);
   const fs::path target(Utf16(path));
 
   // 1. Renaming over a folder fails anyway; say why in words. A device such
@@ -157,10 +158,11 @@ Failure WriteFileSafely(const std::string& path, const std::string& content) {
   if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_DIRECTORY))
     return FailureOf(std::make_error_code(std::errc::is_a_directory));
   if (old != INVALID_FILE_ATTRIBUTES && KindOfPath(path) != PathKind::File)
-    return {"Dort liegt keine gewoehnliche Datei, sondern ein Geraet."};
+    return FailureOf(FileTrouble::NotARegularFile);
   // A read-only file is one its owner wants kept. Windows would refuse the
   // rename below anyway, but not every file system behind it does.
-  if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) return {"Die Datei ist schreibgeschuetzt."};
+  if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY))
+    return FailureOf(FileTrouble::WriteProtected);
 
   // 2. The new contents go to a file of their own first, in the target's own
   //    folder: a rename is atomic only within one volume. CREATE_NEW makes the
@@ -170,8 +172,7 @@ Failure WriteFileSafely(const std::string& path, const std::string& content) {
   HANDLE file = INVALID_HANDLE_VALUE;
   DWORD error = ERROR_FILE_EXISTS;
   for (int attempt = 0; attempt < 100 && error == ERROR_FILE_EXISTS; ++attempt) {
-    temp = target.parent_path() / (L"." + target.filename().wstring() + L".tmp-" +
-                                   std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++counter));
+    temp = target.parent_path() / Utf16(TempFileName(::GetCurrentProcessId(), ++counter));
     file = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     error = file == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
   }

@@ -1,8 +1,10 @@
 // On Windows through the wide calls, so that a folder whose name has letters
-// beyond ASCII works: SDL's base path would go through the ANSI code page.
+// beyond ASCII works: SDL finds the executable with GetModuleFileNameW and
+// gives its folder as UTF-8, which goes back to UTF-16 for the change.
 
 #include "platform/os/ProgramFolder.h"
 
+#include <SDL.h>
 #include <windows.h>
 
 #include <iostream>
@@ -11,36 +13,17 @@
 
 namespace qw {
 
-namespace {
-
-// The executable's full path; the buffer grows until the path fits, since a
-// path may be longer than MAX_PATH.
-std::wstring ExecutablePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return L"";
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
-}  // namespace
-
 void EnterProgramFolder() {
-  std::wstring folder = ExecutablePath();
-  const std::size_t separator = folder.find_last_of(L"\\/");
-  if (separator == std::wstring::npos) {
+  char* base = SDL_GetBasePath();
+  if (!base) {
     std::cerr << "Der Ordner des Programms ist nicht bekannt.\n";
     return;
   }
-  folder.resize(separator + 1);
-  if (!::SetCurrentDirectoryW(folder.c_str()))
-    std::cerr << "Kann nicht in den Programmordner " << Utf8(folder) << " wechseln (Windows-Fehler "
-              << ::GetLastError() << ").\n";
+  const std::string folder = base;
+  SDL_free(base);
+  if (!::SetCurrentDirectoryW(Utf16(folder).c_str()))
+    std::cerr << "Kann nicht in den Programmordner " << folder << " wechseln (Windows-Fehler " << ::GetLastError()
+              << ").\n";
 }
 
 std::string WorkingFolder() {

@@ -1,6 +1,6 @@
 // What is at a path, and opening a file to read: POSIX calls on a POSIX file
-// system. The browser's file system (emscripten's) answers the same calls, so
-// its build uses this file too.
+// system. Linux and the browser's file system (emscripten's) both answer
+// them.
 
 #include "platform/os/Files.h"
 

@@ -1,0 +1,19 @@
+# Built for the browser: the game ends early by throwing (Programmende), and
+# the readers catch the streams' failures; emscripten catches nothing unless
+# asked to. The marker beside the game in its build folder is Linux's; the
+# page's file system has none (the page keeps the positions).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+set(QW_PORTABLE_TEXT ${PROJECT_SOURCE_DIR}/packaging/portable.txt)
+
+# What the page needs of the game's executable comes with the library that
+# links it (quarzwiesel_platform_system, os/web/CMakeLists.txt).
+function(qw_system_game target)
+endfunction()
+
+# Built for the browser's engine, a command-line program runs in node on the
+# real files (the player's shell names them), and its exit status is the
+# program's.
+function(qw_system_tool target)
+  target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+endfunction()
