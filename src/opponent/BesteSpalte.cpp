@@ -43,6 +43,11 @@ int Gegner::BesteSpalte() {
   return Kandidatentest(frei);
 }
 
+void Gegner::SperrenSetzen(Farbe ausgangsspieler, const Spaltensperren& sperre) {
+  tafeln_.Ausgangsspieler = ausgangsspieler;
+  tafeln_.Spaltensperre = sperre;
+}
+
 std::uint8_t Gegner::Vorschlagen(int zug) {
   const auto spalte = static_cast<std::uint8_t>(SpalteVorschlagen());
   if (beobachter_) beobachter_->Vorschlag(*this, zug, spalte);
@@ -56,23 +61,24 @@ int Gegner::Kandidatentest(std::uint8_t frei) {
   // so there are at most seven passes.
   int gesperrt = 0;
   for (int c = 0; c < Spaltenzahl; ++c) {
-    Spaltensperre[c] = brett_.SpalteVoll(c) ? 1 : 0;
-    gesperrt += Spaltensperre[c];
+    tafeln_.Spaltensperre[c] = brett_.SpalteVoll(c) ? 1 : 0;
+    gesperrt += tafeln_.Spaltensperre[c];
   }
   // Every line is taken back at once, to the position saved here.
-  Ausgangsspieler = brett_.SpielerAmZug();
+  tafeln_.Ausgangsspieler = brett_.SpielerAmZug();
   brett_.SpielfeldSichern(0);
   std::uint8_t remisspalte = KeineSpalte;  // survives from pass to pass; the last one wins
 
   while (gesperrt < Spaltenzahl) {
-    const Probelinie linie(brett_, Ausgangsspieler);
+    const Probelinie linie(brett_, tafeln_.Ausgangsspieler);
     const std::uint8_t kandidat = Vorschlagen(0);
     // Someone completes four at once: the candidate wins or blocks it; no
     // line could tell more.
-    const Urteil urteil = Sofortsieg[Farbe::Rot] == 1 || Sofortsieg[Farbe::Gelb] == 1 ? Urteil::SofortsiegAmStart
-                                                                        : LinieSpielen(kandidat, frei);
+    const Urteil urteil = tafeln_.Sofortsieg[Farbe::Rot] == 1 || tafeln_.Sofortsieg[Farbe::Gelb] == 1
+                              ? Urteil::SofortsiegAmStart
+                              : LinieSpielen(kandidat, frei);
     if (!Angenommen(urteil)) {
-      Spaltensperre[kandidat] = 1;
+      tafeln_.Spaltensperre[kandidat] = 1;
       ++gesperrt;
       if (urteil == Urteil::VerworfenRemis) remisspalte = kandidat;
     }
@@ -97,7 +103,7 @@ int Gegner::Kandidatentest(std::uint8_t frei) {
 // (S), then S proposes again. Each answer of the other side is judged before it
 // is played, each proposal of S after.
 Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
-  const Farbe s = Ausgangsspieler;
+  const Farbe s = tafeln_.Ausgangsspieler;
   int zug = 1;  // proposals in this line; the candidate was number 0
 
   brett_.Spalteprobeweisefuellen(kandidat);
@@ -110,7 +116,7 @@ Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
     brett_.SpielerWechseln();
     const std::uint8_t folgezug = Vorschlagen(zug++);
     // S completes four: the candidate leads to a win.
-    if (Sofortsieg[s] == 1) return Urteil::AngenommenEigenerSofortsieg;
+    if (tafeln_.Sofortsieg[s] == 1) return Urteil::AngenommenEigenerSofortsieg;
     // At most one empty cell and S does not win there: a draw at best.
     const int gelegt = suchtiefe + 2 - restzuege;  // the pieces of the line so far
     if (frei - gelegt <= 1) return Urteil::VerworfenRemis;
@@ -125,13 +131,14 @@ Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
 // a double threat sooner than S's, rejects the candidate; a double threat of
 // S that comes no later accepts it. Otherwise the answer is played.
 std::optional<Urteil> Gegner::AntwortBeurteilen(int zug) {
-  const Farbe s = Ausgangsspieler;
+  const Farbe s = tafeln_.Ausgangsspieler;
   const Farbe o = AndereFarbe(s);
   brett_.SpielerWechseln();
   const std::uint8_t antwort = Vorschlagen(zug);
-  if (Sofortsieg[o] == 1) return Urteil::VerworfenGegnerSofortsieg;
-  if (DoppeldrohungAbstand[o] < DoppeldrohungAbstand[s]) return Urteil::VerworfenGegnerDoppeldrohung;
-  if (DoppeldrohungAbstand[s] < KeineDoppeldrohung) return Urteil::AngenommenEigeneDoppeldrohung;
+  if (tafeln_.Sofortsieg[o] == 1) return Urteil::VerworfenGegnerSofortsieg;
+  if (tafeln_.DoppeldrohungAbstand[o] < tafeln_.DoppeldrohungAbstand[s])
+    return Urteil::VerworfenGegnerDoppeldrohung;
+  if (tafeln_.DoppeldrohungAbstand[s] < KeineDoppeldrohung) return Urteil::AngenommenEigeneDoppeldrohung;
   brett_.Spalteprobeweisefuellen(antwort);
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -76,13 +77,62 @@ class Beobachter {
   virtual void Rueckfall(const Gegner& /*gegner*/, int /*spalte*/, bool /*remisspalte*/) {}
 };
 
+// One entry of a threat list: the empty cell that would complete four, and
+// the empty cells below it in its column (0: a piece dropped there lands in it).
+struct Drohung {
+  std::uint8_t spalte = 0;
+  std::uint8_t zeile = 0;
+  std::uint8_t abstand = 0;
+  friend bool operator==(const Drohung&, const Drohung&) = default;
+};
+
+// One colour's threats in the order of the windows that make them. A fixed
+// array: the opponent allocates nothing while it thinks.
+struct Drohungsliste {
+  std::array<Drohung, MaxDrohungen> eintraege{};
+  std::int32_t anzahl = 0;
+
+  void Hinzu(const Drohung& drohung) {
+    assert(anzahl < MaxDrohungen);
+    eintraege[anzahl++] = drohung;
+  }
+};
+
+using Spaltensperren = std::array<std::uint8_t, Spaltenzahl>;
+
+// What the opponent keeps from call to call; each table keeps its contents
+// until its writer runs again. Only the opponent writes them.
+//
+// Element types matter: bytes are std::uint8_t, ints std::int32_t; the sort of
+// the column order compares signed values.
+struct Gegnertafeln {
+  // 1 = excluded for the side BesteSpalte chooses for: full at the start of the
+  // call, or a rejected candidate. Carries over from call to call.
+  Spaltensperren Spaltensperre{};
+  // The side BesteSpalte chooses for; Leer until the first candidate test.
+  Farbe Ausgangsspieler = Farbe::Leer;
+  // Landing row of every column, -1 when full; rebuilt by every scoring.
+  Landezeilen Landezeile{};
+  // [c][Nummer(Farbe::Rot)] red's score, [c][Nummer(Farbe::Gelb)] yellow's,
+  // [c][Summe] their sum.
+  std::int32_t Spaltenwert[Spaltenzahl][3] = {};
+  // The columns by descending score; the order of every column loop.
+  std::array<std::int32_t, Spaltenzahl> Spaltenfolge{};
+  // 1 = that colour completes four with one piece in the proposal's position.
+  JeFarbe<std::uint8_t> Sofortsieg{};
+  // The last winning column in Spaltenfolge order; valid while Sofortsieg is 1.
+  JeFarbe<std::uint8_t> Gewinnspalte{};
+  // Soonest double threat of each colour, 99 = none; the column that makes it.
+  JeFarbe<std::uint8_t> DoppeldrohungAbstand{};
+  JeFarbe<std::uint8_t> DoppeldrohungSpalte{};
+  // The rule behind the last SpalteVorschlagen result.
+  Regel LetzteRegel = Regel::Keine;
+};
+
 // The computer opponent: the rule-based proposer, its look-ahead and every table
 // it keeps. One record for the whole run, beside the board it plays on. It plays
 // its trial moves on that very board and puts board and side to move back
 // before any of its functions returns.
-//
-// Element types matter: bytes are std::uint8_t, ints std::int32_t; the sort of
-// the column order compares signed values.
 class Gegner {
  public:
   // Told when BesteSpalte is asked to choose on a board without an empty cell,
@@ -113,68 +163,45 @@ class Gegner {
 
   // --- Scoring (SpaltenBewerten.cpp) ---
 
-  // Spaltenwert for every column and Spaltenfolge sorted by it. Needs Landezeile.
+  // Landezeile from the board, then Spaltenwert for every column and
+  // Spaltenfolge sorted by it.
   void SpaltenBewerten();
 
   // --- Threats (Drohungen.cpp, Doppeldrohungen.cpp) ---
 
-  // Rebuilds the threat list of one colour.
-  void DrohungenSammeln(Farbe farbe);
+  // The threat list of one colour on the board as it stands.
+  Drohungsliste DrohungenSammeln(Farbe farbe) const;
   // Empty cells directly below (spalte, zeile), down to the first piece.
   std::uint8_t LeereZellenDarunter(std::uint8_t spalte, std::int32_t zeile) const;
-  // Lowers DoppeldrohungAbstand[farbe] if the trial piece in Probespalte makes
-  // a sooner double threat.
-  void DoppeldrohungSuchen(Farbe farbe);
+  // Every double threat of a search pass is measured against "none".
+  void DoppeldrohungenZuruecksetzen();
+  // Lowers DoppeldrohungAbstand[farbe] if the trial piece now on top of
+  // `probespalte` makes a sooner double threat out of `liste`, that colour's
+  // threats with the piece in place.
+  void DoppeldrohungSuchen(std::uint8_t probespalte, Farbe farbe, const Drohungsliste& liste);
   // Flags [Rot]/[Gelb]: red/yellow would complete four in the cell above the
   // column's top piece, were that piece of the other colour. Afterwards the
   // top piece holds `wert`.
   JeFarbe<std::uint8_t> SiegDarueber(std::uint8_t spalte, Farbe wert);
 
-  // --- Observation ---
+  // --- What the tool and the tests read ---
 
   void BeobachterSetzen(Beobachter* beobachter) { beobachter_ = beobachter; }
   const Spielbrett& Brett() const { return brett_; }
+  const Gegnertafeln& Tafeln() const { return tafeln_; }
+  const Zufall& Zufallsquelle() const { return zufall_; }
 
-  // --- The tables; each keeps its contents until its writer runs again ---
-
-  // 1 = excluded for the side BesteSpalte chooses for: full at the start of the
-  // call, or a rejected candidate. Carries over from call to call.
-  std::array<std::uint8_t, Spaltenzahl> Spaltensperre{};
-  // The side BesteSpalte chooses for; Leer until the first candidate test.
-  Farbe Ausgangsspieler = Farbe::Leer;
-  // Landing row of every column, -1 when full; rebuilt by every proposal.
-  Landezeilen Landezeile{};
-  // [c][Nummer(Farbe::Rot)] red's score, [c][Nummer(Farbe::Gelb)] yellow's,
-  // [c][Summe] their sum.
-  std::int32_t Spaltenwert[Spaltenzahl][3] = {};
-  // The columns by descending score; the order of every column loop.
-  std::array<std::int32_t, Spaltenzahl> Spaltenfolge{};
-  // 1 = that colour completes four with one piece in the proposal's position.
-  JeFarbe<std::uint8_t> Sofortsieg{};
-  // The last winning column in Spaltenfolge order; valid while Sofortsieg is 1.
-  JeFarbe<std::uint8_t> Gewinnspalte{};
-  // The column whose trial piece is being examined.
-  std::uint8_t Probespalte = 0;
-  // Soonest double threat of each colour, 99 = none; the column that makes it.
-  JeFarbe<std::uint8_t> DoppeldrohungAbstand{};
-  JeFarbe<std::uint8_t> DoppeldrohungSpalte{};
-  // One threat list per colour: column, row and empty cells below each threat.
-  JeFarbe<std::uint8_t> DrohungSpalte[MaxDrohungen] = {};
-  JeFarbe<std::uint8_t> DrohungZeile[MaxDrohungen] = {};
-  JeFarbe<std::uint8_t> DrohungAbstand[MaxDrohungen] = {};
-  // Index of the last entry of each list, -1 = empty.
-  JeFarbe<std::int32_t> LetzteDrohung{};
-
-  // The opponent's own source of chance, used by Ausweichspalte alone.
-  Zufall Zufallsquelle;
-  // The rule behind the last SpalteVorschlagen result.
-  Regel LetzteRegel = Regel::Keine;
+  // The exclusions and the side they bind, as a candidate test leaves them
+  // for the calls after it. Tests start from them with this; the game never
+  // needs to, as only BesteSpalte's candidate test writes them.
+  void SperrenSetzen(Farbe ausgangsspieler, const Spaltensperren& sperre);
 
  private:
   // Eligible for scoring and evaluation: not full, and not excluded while the
   // side BesteSpalte chooses for is to move (exclusions bind that side only).
   bool Spielbar(int spalte) const {
-    return Landezeile[spalte] != -1 && (brett_.SpielerAmZug() != Ausgangsspieler || Spaltensperre[spalte] == 0);
+    return tafeln_.Landezeile[spalte] != -1 &&
+           (brett_.SpielerAmZug() != tafeln_.Ausgangsspieler || tafeln_.Spaltensperre[spalte] == 0);
   }
   bool Meldet(Farbe farbe, std::uint8_t spalte, int t) const;  // for SiegDarueber
   // BesteSpalte's parts (BesteSpalte.cpp).
@@ -188,6 +215,9 @@ class Gegner {
 
   Spielbrett& brett_;
   FeldVollMeldung feldVoll_;
+  Gegnertafeln tafeln_;
+  // The opponent's own source of chance, used by Ausweichspalte alone.
+  Zufall zufall_;
   Beobachter* beobachter_ = nullptr;
   // True only inside SpalteVorschlagen, and only when its board holds no four
   // in a row: then a trial needs to look for lines through its own cells only.

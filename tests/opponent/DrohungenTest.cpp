@@ -1,28 +1,25 @@
+#include <ostream>
 #include <vector>
 
 #include "Gegnerfall.h"
+
+namespace qw {
+
+// Beside Drohung, where the test's messages look for it.
+std::ostream& operator<<(std::ostream& aus, const Drohung& d) {
+  return aus << "(" << int{d.spalte} << "," << int{d.zeile} << " d" << int{d.abstand} << ")";
+}
+
+}  // namespace qw
 
 namespace qw::test {
 namespace {
 
 using DrohungenTest = Gegnerfall;
 
-struct Drohung {
-  int spalte, zeile, abstand;
-  bool operator==(const Drohung&) const = default;
-};
-
-std::vector<Drohung> Liste(const Gegner& gegner, Farbe farbe) {
-  std::vector<Drohung> liste;
-  for (int n = 0; n <= gegner.LetzteDrohung[farbe]; ++n) {
-    liste.push_back(
-        {gegner.DrohungSpalte[n][farbe], gegner.DrohungZeile[n][farbe], gegner.DrohungAbstand[n][farbe]});
-  }
-  return liste;
-}
-
-std::ostream& operator<<(std::ostream& aus, const Drohung& d) {
-  return aus << "(" << d.spalte << "," << d.zeile << " d" << d.abstand << ")";
+// The entries of a list, to compare with a table row.
+std::vector<Drohung> Eintraege(const Drohungsliste& liste) {
+  return {liste.eintraege.begin(), liste.eintraege.begin() + liste.anzahl};
 }
 
 struct Listenfall {
@@ -52,21 +49,10 @@ TEST_F(DrohungenTest, ListsInScanOrderWithDistances) {
   for (const auto& fall : faelle) {
     Stellen(fall.brett, Farbe::Rot);
     const Spielbrett vorher = brett;
-    gegner.DrohungenSammeln(Farbe::Rot);
-    gegner.DrohungenSammeln(Farbe::Gelb);
-    EXPECT_EQ(Liste(gegner, Farbe::Rot), fall.rot) << fall.brett;
-    EXPECT_EQ(Liste(gegner, Farbe::Gelb), fall.gelb) << fall.brett;
+    EXPECT_EQ(Eintraege(gegner.DrohungenSammeln(Farbe::Rot)), fall.rot) << fall.brett;
+    EXPECT_EQ(Eintraege(gegner.DrohungenSammeln(Farbe::Gelb)), fall.gelb) << fall.brett;
     EXPECT_TRUE(GleicheStellung(brett, vorher));
   }
-}
-
-TEST_F(DrohungenTest, OneColourLeavesTheOtherColoursListAlone) {
-  Stellen("0000000/0000000/0000000/1110000/2220000/2220000", Farbe::Rot);
-  gegner.DrohungenSammeln(Farbe::Gelb);
-  Stellen("0000000/0000000/0000000/0000000/0000000/0000000", Farbe::Rot);
-  gegner.DrohungenSammeln(Farbe::Rot);
-  EXPECT_EQ(gegner.LetzteDrohung[Farbe::Rot], -1);
-  EXPECT_EQ(Liste(gegner, Farbe::Gelb), (std::vector<Drohung>{{3, 0, 0}, {3, 1, 1}}));
 }
 
 TEST_F(DrohungenTest, LeereZellenDarunter) {

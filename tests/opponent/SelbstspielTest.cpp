@@ -32,10 +32,10 @@ TEST(SelbstspielTest, EveryCallLeavesTheBoardAndExcludesExactlyWhatItRejected) {
       ASSERT_FALSE(brett.SpalteVoll(spalte));
       if (frei >= 3 && frei <= 39) {
         for (int c = 0; c < Spaltenzahl; ++c) {
-          ASSERT_EQ(gegner.Spaltensperre[c], (brett.SpalteVoll(c) || urteile.verworfen[c]) ? 1 : 0)
+          ASSERT_EQ(gegner.Tafeln().Spaltensperre[c], (brett.SpalteVoll(c) || urteile.verworfen[c]) ? 1 : 0)
               << "game " << spiel << ", call " << aufrufe << ", column " << c;
         }
-        ASSERT_EQ(gegner.Ausgangsspieler, brett.SpielerAmZug());
+        ASSERT_EQ(gegner.Tafeln().Ausgangsspieler, brett.SpielerAmZug());
       }
       brett.Einwerfen(spalte);
     }
