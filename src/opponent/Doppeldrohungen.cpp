@@ -12,13 +12,13 @@ namespace qw {
 // before both cells were set, any line runs through one of them: a line of
 // `farbe` through the top cell, or of the other colour through the pivot.
 // Only when both exist does the judge's scan order have to decide.
-bool Gegner::Meldet(Farbe farbe, std::uint8_t spalte, int t) const {
+bool Gegner::Meldet(Farbe farbe, Spalte spalte, int t) const {
   if (!ohneLinie_) return brett_.Spielausgang() == SiegVon(farbe);
   if (!VierDurch(brett_.Spielfeld(), spalte, t)) return false;
   return !VierDurch(brett_.Spielfeld(), spalte, t - 1) || brett_.Spielausgang() == SiegVon(farbe);
 }
 
-JeFarbe<std::uint8_t> Gegner::SiegDarueber(std::uint8_t spalte, Farbe wert) {
+JeFarbe<std::uint8_t> Gegner::SiegDarueber(Spalte spalte, Farbe wert) {
   const Feld& feld = brett_.Spielfeld();
   JeFarbe<std::uint8_t> flaggen{};
 
@@ -51,7 +51,7 @@ void Gegner::DoppeldrohungenZuruecksetzen() {
   tafeln_.DoppeldrohungAbstand[Farbe::Gelb] = KeineDoppeldrohung;
 }
 
-void Gegner::DoppeldrohungSuchen(std::uint8_t probespalte, Farbe p, const Drohungsliste& liste) {
+void Gegner::DoppeldrohungSuchen(Spalte probespalte, Farbe p, const Drohungsliste& liste) {
   assert(p == Farbe::Rot || p == Farbe::Gelb);
   const std::int32_t anzahl = liste.anzahl;
   // Fewer than two threats make no pair.
@@ -76,8 +76,8 @@ void Gegner::DoppeldrohungSuchen(std::uint8_t probespalte, Farbe p, const Drohun
   for (std::int32_t i = 0; i < anzahl; ++i) {
     for (std::int32_t j = 0; j < anzahl; ++j) {
       if (j == i) continue;
-      const std::uint8_t ai = liste.eintraege[i].spalte;
-      const std::uint8_t aj = liste.eintraege[j].spalte;
+      const Spalte ai = liste.eintraege[i].spalte;
+      const Spalte aj = liste.eintraege[j].spalte;
       const std::uint8_t di = liste.eintraege[i].abstand;
       const std::uint8_t dj = liste.eintraege[j].abstand;
       if (ai == aj) {

@@ -58,7 +58,7 @@ int Drohzelle(const Feld& feld, const Fenster& f, Farbe p) {
 
 }  // namespace
 
-std::uint8_t Gegner::LeereZellenDarunter(std::uint8_t spalte, std::int32_t zeile) const {
+std::uint8_t Gegner::LeereZellenDarunter(Spalte spalte, std::int32_t zeile) const {
   std::int32_t k = zeile - 1;
   while (k >= 0 && brett_.Spielfeld()[spalte][k] == Farbe::Leer) --k;
   return static_cast<std::uint8_t>(zeile - k - 1);
@@ -73,7 +73,7 @@ Drohungsliste Gegner::DrohungenSammeln(Farbe p) const {
     const int k = Drohzelle(brett_.Spielfeld(), f, p);
     // A vertical window is only looked at with its top cell empty.
     if (k < 0 || (f.Senkrecht() && k != Linienlaenge - 1)) continue;
-    const auto spalte = static_cast<std::uint8_t>(f.SpalteVon(k));
+    const Spalte spalte = ZuSpalte(f.SpalteVon(k));
     const auto zeile = static_cast<std::uint8_t>(f.ZeileVon(k));
     // A vertical threat sits right on top of the colour's own pieces.
     liste.Hinzu({spalte, zeile, f.Senkrecht() ? std::uint8_t{0} : LeereZellenDarunter(spalte, zeile)});

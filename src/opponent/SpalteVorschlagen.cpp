@@ -12,7 +12,7 @@ namespace qw {
 //   5. otherwise the fallback, Ausweichspalte.
 // A win is worth more than anything, a four to block cannot wait, and a double
 // threat decides the game only if it comes first: hence this order.
-int Gegner::SpalteVorschlagen() {
+Spalte Gegner::SpalteVorschlagen() {
   const Feld& feld = brett_.Spielfeld();
   const Farbe s = brett_.SpielerAmZug();
 
@@ -33,7 +33,7 @@ int Gegner::SpalteVorschlagen() {
   // overwrites an earlier one, so the last one counts.
   tafeln_.Sofortsieg = {0, 0, 0};
   for (int i = 0; i < Spaltenzahl; ++i) {
-    const int c = tafeln_.Spaltenfolge[i];
+    const Spalte c = tafeln_.Spaltenfolge[i];
     if (tafeln_.Landezeile[c] == -1) continue;
     for (const Farbe p : {Farbe::Rot, Farbe::Gelb}) {
       const Probestein stein(brett_.Probezelle(c, tafeln_.Landezeile[c]), p);
@@ -43,7 +43,7 @@ int Gegner::SpalteVorschlagen() {
           ohneLinie_ ? VierDurch(feld, c, tafeln_.Landezeile[c]) : brett_.Spielausgang() == SiegVon(p);
       if (gewinnt) {
         tafeln_.Sofortsieg[p] = 1;
-        tafeln_.Gewinnspalte[p] = static_cast<std::uint8_t>(c);
+        tafeln_.Gewinnspalte[p] = c;
       }
     }
   }
@@ -66,17 +66,17 @@ int Gegner::SpalteVorschlagen() {
   // Try a piece of each colour in each eligible column, in Spaltenfolge
   // order: that order decides among equally soon double threats.
   for (int i = 0; i < Spaltenzahl; ++i) {
-    const int c = tafeln_.Spaltenfolge[i];
+    const Spalte c = tafeln_.Spaltenfolge[i];
     if (!Spielbar(c)) continue;
     for (const Farbe p : {Farbe::Rot, Farbe::Gelb}) {
       const Probestein stein(brett_.Probezelle(c, tafeln_.Landezeile[c]), p);
-      DoppeldrohungSuchen(static_cast<std::uint8_t>(c), p, DrohungenSammeln(p));
+      DoppeldrohungSuchen(c, p, DrohungenSammeln(p));
     }
   }
 
   // 3. Own double threat if it comes no later than the other side's; an own
   //    one that comes later goes to the fallback, not to blocking.
-  int spalte;
+  Spalte spalte;
   if (tafeln_.DoppeldrohungAbstand[s] < KeineDoppeldrohung) {
     if (tafeln_.DoppeldrohungAbstand[s] <= tafeln_.DoppeldrohungAbstand[o]) {
       tafeln_.LetzteRegel = Regel::EigeneDoppeldrohung;
@@ -94,17 +94,17 @@ int Gegner::SpalteVorschlagen() {
     tafeln_.LetzteRegel = Regel::Ausweich;
     spalte = Ausweichspalte();
   }
-  return spalte == KeineSpalte ? 0 : spalte;
+  return spalte == KeineSpalte ? ZuSpalte(0) : spalte;
 }
 
-int Gegner::Ausweichspalte() {
+Spalte Gegner::Ausweichspalte() {
   const auto& feld = brett_.Spielfeld();
-  auto offen = [&](int c) { return feld[c][Oberste] == Farbe::Leer; };
+  auto offen = [&](Spalte c) { return feld[c][Oberste] == Farbe::Leer; };
 
   // 1. One of the two best columns at random. The number is drawn on every
   //    call, used or not, so the sequence of draws never depends on the board.
   const int r = zufall_.Zahl(0, 1);
-  int c = tafeln_.Spaltenfolge[r];
+  Spalte c = tafeln_.Spaltenfolge[r];
   if (offen(c) && tafeln_.Spaltensperre[c] == 0) return c;
   // 2. The best column that is neither full nor excluded.
   for (int i = 0; i < Spaltenzahl; ++i) {

@@ -78,10 +78,10 @@ void Gegner::SpaltenBewerten() {
   tafeln_.Landezeile = brett_.Einwurfzeilen();
 
   // The natural order, which the insertion below rearranges.
-  for (int c = 0; c < Spaltenzahl; ++c) tafeln_.Spaltenfolge[c] = c;
+  tafeln_.Spaltenfolge = AlleSpalten;
 
   // Score every column for both colours.
-  for (int c = 0; c < Spaltenzahl; ++c) {
+  for (const Spalte c : AlleSpalten) {
     std::int32_t* wert = tafeln_.Spaltenwert[c];
     std::int32_t& rot = wert[Nummer(Farbe::Rot)];
     std::int32_t& gelb = wert[Nummer(Farbe::Gelb)];
@@ -95,7 +95,7 @@ void Gegner::SpaltenBewerten() {
       JeFarbe<std::uint8_t> darueber;
       {
         const Probestein platzhalter(brett_.Probezelle(c, r), Platzhalter);
-        darueber = SiegDarueber(static_cast<std::uint8_t>(c), Farbe::Leer);
+        darueber = SiegDarueber(c, Farbe::Leer);
       }
       if (darueber[Farbe::Gelb] == 1) rot = WertSiegDarueber;
       if (darueber[Farbe::Rot] == 1) gelb = WertSiegDarueber;
@@ -112,7 +112,7 @@ void Gegner::SpaltenBewerten() {
   // higher column number comes first.
   std::int32_t sortierwert[Spaltenzahl];
   std::fill(std::begin(sortierwert), std::end(sortierwert), UnterAllenWerten);
-  for (int c = 0; c < Spaltenzahl; ++c) {
+  for (const Spalte c : AlleSpalten) {
     const std::int32_t v =
         std::max(tafeln_.Spaltenwert[c][Nummer(Farbe::Rot)], tafeln_.Spaltenwert[c][Nummer(Farbe::Gelb)]);
     int k = 0;

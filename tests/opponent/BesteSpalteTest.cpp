@@ -121,7 +121,7 @@ TEST_F(BesteSpalteTest, CandidateTests) {
     EXPECT_TRUE(GleicheStellung(brett, vorher)) << fall.warum;
     EXPECT_EQ(frisch.Tafeln().Ausgangsspieler, fall.amZug);
     // Excluded: exactly the full columns and the rejected candidates.
-    for (int c = 0; c < Spaltenzahl; ++c) {
+    for (const Spalte c : AlleSpalten) {
       bool verworfen = false;
       for (const auto& [kandidat, urteil] : fall.urteile) {
         verworfen = verworfen || (kandidat == c && urteil >= VerworfenGegnerSofortsieg);
@@ -138,7 +138,7 @@ TEST_F(BesteSpalteTest, AnExceptionInsideTheLineLeavesTheBoardAsItWas) {
   struct Abbruch {};
   struct AbbruchBei : Beobachter {
     explicit AbbruchBei(int zug) : zug_(zug) {}
-    void Vorschlag(const Gegner&, int zug, int) override {
+    void Vorschlag(const Gegner&, int zug, Spalte) override {
       if (zug == zug_) throw Abbruch{};
     }
     int zug_;

@@ -27,7 +27,7 @@ TEST_F(DoppeldrohungTest, SiegDarueber) {
   for (const auto& fall : faelle) {
     Stellen(fall.brett, Farbe::Rot);
     const Spielbrett vorher = brett;
-    EXPECT_EQ(gegner.SiegDarueber(static_cast<std::uint8_t>(fall.spalte), Farbe::Rot), fall.flaggen) << fall.brett;
+    EXPECT_EQ(gegner.SiegDarueber(ZuSpalte(fall.spalte), Farbe::Rot), fall.flaggen) << fall.brett;
     EXPECT_TRUE(GleicheStellung(brett, vorher)) << fall.brett;
   }
 }
@@ -37,11 +37,11 @@ TEST_F(DoppeldrohungTest, SiegDarueberWritesTheValueIntoTheTopPiece) {
   // placeholder, which is neither colour).
   const auto platzhalter = static_cast<Farbe>(77);
   Stellen("2000000/1000000/2000000/1000000/2000000/1000000", Farbe::Rot);
-  EXPECT_EQ(gegner.SiegDarueber(0, platzhalter), (Flaggen{0, 0, 0}));
+  EXPECT_EQ(gegner.SiegDarueber(ZuSpalte(0), platzhalter), (Flaggen{0, 0, 0}));
   EXPECT_EQ(brett.Spielfeld()[0][5], platzhalter);
   // A single piece in row 0: tested with row 1 above, then row 0 holds the value.
   Stellen("0000000/0000000/0000000/0000000/0000000/0000100", Farbe::Rot);
-  gegner.SiegDarueber(4, Farbe::Leer);
+  gegner.SiegDarueber(ZuSpalte(4), Farbe::Leer);
   EXPECT_EQ(brett.Spielfeld()[4][0], Farbe::Leer);
   EXPECT_EQ(brett.Spielfeld()[4][1], Farbe::Leer);
 }
@@ -53,7 +53,7 @@ TEST_F(DoppeldrohungTest, WorkedCaseStackedPairInAnotherColumn) {
   gegner.DoppeldrohungenZuruecksetzen();
   const Gegnertafeln tafelnVorher = gegner.Tafeln();
   const Spielbrett vorher = brett;
-  gegner.DoppeldrohungSuchen(6, Farbe::Gelb, gegner.DrohungenSammeln(Farbe::Gelb));
+  gegner.DoppeldrohungSuchen(ZuSpalte(6), Farbe::Gelb, gegner.DrohungenSammeln(Farbe::Gelb));
   EXPECT_EQ(gegner.Tafeln().DoppeldrohungAbstand[Farbe::Gelb], 0);
   EXPECT_EQ(gegner.Tafeln().DoppeldrohungSpalte[Farbe::Gelb], 6);
   EXPECT_EQ(gegner.Tafeln().DoppeldrohungAbstand[Farbe::Rot], KeineDoppeldrohung);
@@ -68,7 +68,7 @@ using Paarliste = std::vector<std::pair<int, int>>;
 Drohungsliste ListeAus(const Paarliste& paare) {
   Drohungsliste liste;
   for (const auto& [spalte, abstand] : paare) {
-    liste.Hinzu({static_cast<std::uint8_t>(spalte), 0, static_cast<std::uint8_t>(abstand)});
+    liste.Hinzu({ZuSpalte(spalte), 0, static_cast<std::uint8_t>(abstand)});
   }
   return liste;
 }
@@ -94,7 +94,7 @@ TEST_F(DoppeldrohungTest, WhichPairsAreDoubleThreats) {
   for (const auto& fall : faelle) {
     Gegner frisch(brett);  // records column 0 until a double threat is found
     frisch.DoppeldrohungenZuruecksetzen();
-    frisch.DoppeldrohungSuchen(6, Farbe::Rot, ListeAus(fall.liste));
+    frisch.DoppeldrohungSuchen(ZuSpalte(6), Farbe::Rot, ListeAus(fall.liste));
     EXPECT_EQ(frisch.Tafeln().DoppeldrohungAbstand[Farbe::Rot], fall.abstand)
         << "list of " << fall.liste.size();
     EXPECT_EQ(frisch.Tafeln().DoppeldrohungSpalte[Farbe::Rot], fall.abstand == 99 ? 0 : 6);
@@ -131,8 +131,8 @@ TEST_F(DoppeldrohungTest, EquallySoonReplacesOnlyAStrictlyBetterColumn) {
     feld[fall.spalte][0] = Farbe::Rot;
     brett.Aufstellen(feld, Farbe::Rot);
     frisch.DoppeldrohungenZuruecksetzen();
-    frisch.DoppeldrohungSuchen(1, Farbe::Rot, ListeAus(fall.bisher));
-    frisch.DoppeldrohungSuchen(static_cast<std::uint8_t>(fall.spalte), Farbe::Rot, ListeAus(fall.liste));
+    frisch.DoppeldrohungSuchen(ZuSpalte(1), Farbe::Rot, ListeAus(fall.bisher));
+    frisch.DoppeldrohungSuchen(ZuSpalte(fall.spalte), Farbe::Rot, ListeAus(fall.liste));
     EXPECT_EQ(frisch.Tafeln().DoppeldrohungSpalte[Farbe::Rot], fall.erwartet)
         << "later column " << fall.spalte;
     EXPECT_EQ(frisch.Tafeln().DoppeldrohungAbstand[Farbe::Rot], fall.abstand)
@@ -152,7 +152,7 @@ TEST_F(DoppeldrohungTest, NothingRecordedWhenTheTrialPieceOpensAWinOnTop) {
     Stellen(fall.brett, Farbe::Rot);
     gegner.DoppeldrohungenZuruecksetzen();
     // A list that would be a double threat of distance 0.
-    gegner.DoppeldrohungSuchen(3, Farbe::Rot, ListeAus({{5, 0}, {6, 0}}));
+    gegner.DoppeldrohungSuchen(ZuSpalte(3), Farbe::Rot, ListeAus({{5, 0}, {6, 0}}));
     EXPECT_EQ(gegner.Tafeln().DoppeldrohungAbstand[Farbe::Rot], 99) << fall.brett;
   }
 }

@@ -3,29 +3,34 @@
 
 #include "Gegnerfall.h"
 
-namespace qw {
-
-// Beside Drohung, where the test's messages look for it.
-std::ostream& operator<<(std::ostream& aus, const Drohung& d) {
-  return aus << "(" << int{d.spalte} << "," << int{d.zeile} << " d" << int{d.abstand} << ")";
-}
-
-}  // namespace qw
-
 namespace qw::test {
 namespace {
 
 using DrohungenTest = Gegnerfall;
 
-// The entries of a list, to compare with a table row.
-std::vector<Drohung> Eintraege(const Drohungsliste& liste) {
-  return {liste.eintraege.begin(), liste.eintraege.begin() + liste.anzahl};
+// An entry as a table row writes it.
+struct Eintrag {
+  int spalte, zeile, abstand;
+  bool operator==(const Eintrag&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& aus, const Eintrag& e) {
+  return aus << "(" << e.spalte << "," << e.zeile << " d" << e.abstand << ")";
+}
+
+std::vector<Eintrag> Eintraege(const Drohungsliste& liste) {
+  std::vector<Eintrag> eintraege;
+  for (int n = 0; n < liste.anzahl; ++n) {
+    const Drohung& d = liste.eintraege[n];
+    eintraege.push_back({d.spalte, d.zeile, d.abstand});
+  }
+  return eintraege;
 }
 
 struct Listenfall {
   const char* brett;
-  std::vector<Drohung> rot;
-  std::vector<Drohung> gelb;
+  std::vector<Eintrag> rot;
+  std::vector<Eintrag> gelb;
 };
 
 TEST_F(DrohungenTest, ListsInScanOrderWithDistances) {
@@ -67,7 +72,7 @@ TEST_F(DrohungenTest, LeereZellenDarunter) {
       {2, 0, 0}, {2, 4, 3},
   };
   for (const auto& fall : faelle) {
-    EXPECT_EQ(gegner.LeereZellenDarunter(static_cast<std::uint8_t>(fall.spalte), fall.zeile), fall.leer)
+    EXPECT_EQ(gegner.LeereZellenDarunter(ZuSpalte(fall.spalte), fall.zeile), fall.leer)
         << fall.spalte << "," << fall.zeile;
   }
 }

@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "Gegnerfall.h"
 
@@ -20,7 +21,8 @@ TEST_F(SpaltenBewertenTest, EmptyBoardScoresAndOrder) {
     EXPECT_EQ(WerteVon(gegner, c), (Werte{2 * erwartet[c], erwartet[c], erwartet[c]})) << "column " << c;
   }
   // Equal keys: the higher column first.
-  EXPECT_EQ(gegner.Tafeln().Spaltenfolge, (std::array<std::int32_t, 7>{3, 4, 2, 5, 1, 6, 0}));
+  const auto& folge = gegner.Tafeln().Spaltenfolge;
+  EXPECT_EQ(std::vector<int>(folge.begin(), folge.end()), (std::vector<int>{3, 4, 2, 5, 1, 6, 0}));
 }
 
 // One column scored on a small board; the comment says what the row shows.

@@ -56,13 +56,13 @@ class Erklaerer : public Beobachter {
   // proposer answers alone, once.
   Erklaerer(std::ostream& aus, bool kandidatentest) : aus_(aus), kandidatentest_(kandidatentest) {}
 
-  void Vorschlag(const Gegner& gegner, int zug, int spalte) override;
-  void Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) override;
-  void Rueckfall(const Gegner& gegner, int spalte, bool remisspalte) override;
+  void Vorschlag(const Gegner& gegner, int zug, Spalte spalte) override;
+  void Bewertet(const Gegner& gegner, Spalte kandidat, Urteil urteil) override;
+  void Rueckfall(const Gegner& gegner, Spalte spalte, bool remisspalte) override;
 
   // The scores, the order, immediate wins and double threats of the position
   // on which the last proposal ran, and the rule that chose `spalte`.
-  void VorschlagErklaeren(const Gegner& gegner, int spalte);
+  void VorschlagErklaeren(const Gegner& gegner, Spalte spalte);
 
  private:
   std::ostream& aus_;
@@ -72,7 +72,7 @@ class Erklaerer : public Beobachter {
   std::string linie_;
 };
 
-void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
+void Erklaerer::VorschlagErklaeren(const Gegner& gegner, Spalte spalte) {
   const Farbe s = gegner.Brett().SpielerAmZug();
   const Farbe o = AndereFarbe(s);
 
@@ -142,7 +142,7 @@ void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
   }
 }
 
-void Erklaerer::Vorschlag(const Gegner& gegner, int zug, int spalte) {
+void Erklaerer::Vorschlag(const Gegner& gegner, int zug, Spalte spalte) {
   const Farbe amZug = gegner.Brett().SpielerAmZug();
   if (zug == 0) {
     seite_ = amZug;
@@ -154,7 +154,7 @@ void Erklaerer::Vorschlag(const Gegner& gegner, int zug, int spalte) {
     ++durchgang_;
     aus_ << "\nPass " << durchgang_ << ", root position, " << Farbname(amZug) << " to move";
     bool gesperrt = false;
-    for (int c = 0; c < Spaltenzahl; ++c) {
+    for (const Spalte c : AlleSpalten) {
       if (gegner.Tafeln().Spaltensperre[c] == 1 && !gegner.Brett().SpalteVoll(c)) {
         aus_ << (gesperrt ? ", " : ", rejected so far: ") << c;
         gesperrt = true;
@@ -170,7 +170,7 @@ void Erklaerer::Vorschlag(const Gegner& gegner, int zug, int spalte) {
   linie_ += std::to_string(spalte);
 }
 
-void Erklaerer::Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) {
+void Erklaerer::Bewertet(const Gegner& gegner, Spalte kandidat, Urteil urteil) {
   const Farbe s = seite_;
   const Farbe o = AndereFarbe(s);
   const auto& abstand = gegner.Tafeln().DoppeldrohungAbstand;
@@ -204,7 +204,7 @@ void Erklaerer::Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) {
   }
 }
 
-void Erklaerer::Rueckfall(const Gegner& gegner, int spalte, bool remisspalte) {
+void Erklaerer::Rueckfall(const Gegner& gegner, Spalte spalte, bool remisspalte) {
   aus_ << "\nEvery column is full or rejected.\n";
   if (remisspalte) {
     aus_ << "  Plays the last draw move remembered: column " << spalte << ".\n";
@@ -237,7 +237,7 @@ int Erklaerung(Aufruf& aufruf) {
     } else if (frei == 2) {
       aus << "Two empty cells: the proposer alone decides, with no line played out.\n";
       std::string gesperrt;
-      for (int c = 0; c < Spaltenzahl; ++c) {
+      for (const Spalte c : AlleSpalten) {
         if (gegner.Tafeln().Spaltensperre[c] == 1 && !brett.SpalteVoll(c)) gesperrt += Text(" ", c);
       }
       if (gegner.Tafeln().Ausgangsspieler == Farbe::Leer) {
@@ -262,7 +262,7 @@ int Erklaerung(Aufruf& aufruf) {
 
     Erklaerer erklaerer(aus, frei >= 3 && frei < Felderzahl - 2);
     gegner.BeobachterSetzen(&erklaerer);
-    const int spalte = gegner.BesteSpalte();
+    const Spalte spalte = gegner.BesteSpalte();
     gegner.BeobachterSetzen(nullptr);
 
     aus << "\n=> " << Farbname(s) << " plays column " << spalte << ".\n";
