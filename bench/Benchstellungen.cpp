@@ -17,9 +17,9 @@ std::vector<Spielbrett> Benchstellungen(int anzahl) {
   while (static_cast<int>(stellungen.size()) < anzahl) {
     while (brett.Spielausgang() == Ausgang::SpielLaeuft && static_cast<int>(stellungen.size()) < anzahl) {
       stellungen.push_back(brett);
-      int spalte;
+      Spalte spalte;
       if (prozent(zufall) < 20) {
-        do spalte = spalteWuerfeln(zufall);
+        do spalte = ZuSpalte(spalteWuerfeln(zufall));
         while (brett.SpalteVoll(spalte));
       } else {
         spalte = gegner.BesteSpalte();

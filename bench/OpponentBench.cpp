@@ -23,7 +23,7 @@ const std::vector<Spielbrett>& Stellungen() {
 
 // Counts the proposer calls of one BesteSpalte call; at most 84 by design.
 struct Vorschlagszaehler : Beobachter {
-  void Vorschlag(const Gegner&, int, int) override { ++vorschlaege; }
+  void Vorschlag(const Gegner&, int, Spalte) override { ++vorschlaege; }
   int vorschlaege = 0;
 };
 

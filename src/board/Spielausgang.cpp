@@ -20,7 +20,7 @@ Ausgang Spielbrett::Spielausgang() const {
     for (int r = 0; r <= LetzteStartzeile; ++r) {
       if (auto farbe = Linie(spielfeld_, {c, r, 0, 1}); farbe != Farbe::Leer) return SiegVon(farbe);
     }
-    if (SpalteVoll(c)) ++volleSpalten;
+    if (SpalteVoll(ZuSpalte(c))) ++volleSpalten;
   }
   // 3. Diagonals: at each start the rising one first, then the falling one,
   //    which begins at its top-left cell.

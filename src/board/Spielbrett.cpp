@@ -39,7 +39,7 @@ void Spielbrett::SpielfeldSichern(std::uint8_t wiederherstellen) {
 
 // The only place where a move of the game itself is written: the falling
 // piece in the window and the command-line tool's games both end here.
-int Spielbrett::Einwerfen(int spalte) {
+int Spielbrett::Einwerfen(Spalte spalte) {
   // Every caller checks first. One that forgot would write past the board,
   // so this holds in every build, not only where asserts do.
   if (spalte < 0 || spalte >= Spaltenzahl || SpalteVoll(spalte)) {

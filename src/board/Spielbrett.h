@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace qw {
 
@@ -24,6 +25,27 @@ inline constexpr int Zeilenzahl = 6;
 inline constexpr int Oberste = Zeilenzahl - 1;
 inline constexpr int Felderzahl = Spaltenzahl * Zeilenzahl;
 static_assert(Spaltenzahl == 7 && Zeilenzahl == 6, "the opponent's rules are written for a 7 x 6 board");
+
+// A column, 0 the leftmost, as a chess engine types its files: it reads as
+// its number wherever a number is wanted (an index, a file, a line of the
+// tool), but no plain number becomes a column unnoticed: that takes ZuSpalte.
+// The underlying int keeps a stream from printing it as a character.
+enum Spalte : int {};
+static_assert(!std::is_convertible_v<int, Spalte>, "a number becomes a column only through ZuSpalte");
+// One past the last column: a column variable that names no column.
+inline constexpr Spalte KeineSpalte = static_cast<Spalte>(Spaltenzahl);
+
+// The column with that number, 0 to Spaltenzahl - 1 (or KeineSpalte's).
+constexpr Spalte ZuSpalte(int nummer) {
+  return static_cast<Spalte>(nummer);
+}
+
+// Every column, from the left.
+inline constexpr std::array<Spalte, Spaltenzahl> AlleSpalten = [] {
+  std::array<Spalte, Spaltenzahl> spalten{};
+  for (int nummer = 0; nummer < Spaltenzahl; ++nummer) spalten[nummer] = ZuSpalte(nummer);
+  return spalten;
+}();
 
 // What a cell holds, and whose turn it is. The numbers are those of the
 // position files, the tool's lines and its tests: 0 empty, 1 red, 2 yellow.
@@ -62,6 +84,7 @@ constexpr Farbe AndereFarbe(Farbe farbe) {
 }
 
 // Landing row of every column, -1 for a full one.
+// Indexed by a Spalte.
 using Landezeilen = std::array<std::int32_t, Spaltenzahl>;
 
 // The board, the side to move and the opponent's scratch copy of both: one
@@ -94,16 +117,16 @@ class Spielbrett {
   // The row a piece dropped into the column comes to rest in: the row above
   // its topmost piece, or -1 when the column is full. Above a gap (only a
   // loaded file can make one) that is not the lowest empty cell.
-  int Einwurfzeile(int spalte) const;
+  int Einwurfzeile(Spalte spalte) const;
   // Einwurfzeile of every column.
   Landezeilen Einwurfzeilen() const;
 
   // One real move: a piece of SpielerAmZug comes to rest in the column's
   // Einwurfzeile, then the other side is to move. Returns that row. The
   // column must not be full.
-  int Einwerfen(int spalte);
+  int Einwerfen(Spalte spalte);
 
-  bool SpalteVoll(int spalte) const { return spielfeld_[spalte][Oberste] != Farbe::Leer; }
+  bool SpalteVoll(Spalte spalte) const { return spielfeld_[spalte][Oberste] != Farbe::Leer; }
 
   // --- The opponent's trial moves (Probezuege.cpp) ---
 
@@ -114,7 +137,7 @@ class Spielbrett {
 
   // Puts a piece of SpielerAmZug into the lowest empty cell of the column,
   // without switching sides. A full column is a broken caller: Laufzeitfehler.
-  void Spalteprobeweisefuellen(std::uint8_t spalte);
+  void Spalteprobeweisefuellen(Spalte spalte);
 
   // Gegenspieler becomes the colour not to move, whatever it was before.
   void GegenspielerBestimmen() { gegenspieler_ = AndereFarbe(spielerAmZug_); }
@@ -123,7 +146,7 @@ class Spielbrett {
 
   // One cell for a trial piece (or the scoring's placeholder) that the
   // opponent sets for a while and puts back before it answers.
-  Farbe& Probezelle(int spalte, int zeile) { return spielfeld_[spalte][zeile]; }
+  Farbe& Probezelle(Spalte spalte, int zeile) { return spielfeld_[spalte][zeile]; }
 
  private:
   Feld spielfeld_ = {};

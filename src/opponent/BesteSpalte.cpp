@@ -17,7 +17,7 @@ bool Angenommen(Urteil urteil) {
 
 Gegner::Gegner(Spielbrett& brett, FeldVollMeldung feldVoll) : brett_(brett), feldVoll_(std::move(feldVoll)) {}
 
-int Gegner::BesteSpalte() {
+Spalte Gegner::BesteSpalte() {
   const std::uint8_t frei = brett_.AnzahlFreieFelder();
 
   // No empty cell: the caller made a mistake the player must hear about.
@@ -27,7 +27,7 @@ int Gegner::BesteSpalte() {
   }
   // One empty cell: there is nothing to choose.
   if (frei == 1) {
-    for (int c = 0; c < Spaltenzahl; ++c) {
+    for (const Spalte c : AlleSpalten) {
       if (!brett_.SpalteVoll(c)) return c;
     }
     assert(false && "AnzahlFreieFelder saw an empty cell, so some top cell is empty");
@@ -38,41 +38,47 @@ int Gegner::BesteSpalte() {
   // exclusions can still steer the proposer here.
   if (frei == 2) return Vorschlagen(0);
   // At most two pieces: the middle column, without a random draw.
-  if (frei >= Felderzahl - 2) return Spaltenzahl / 2;
+  if (frei >= Felderzahl - 2) return ZuSpalte(Spaltenzahl / 2);
   // Everything else is decided by testing candidates.
   return Kandidatentest(frei);
 }
 
-std::uint8_t Gegner::Vorschlagen(int zug) {
-  const auto spalte = static_cast<std::uint8_t>(SpalteVorschlagen());
+void Gegner::SperrenSetzen(Farbe ausgangsspieler, const Spaltensperren& sperre) {
+  tafeln_.Ausgangsspieler = ausgangsspieler;
+  tafeln_.Spaltensperre = sperre;
+}
+
+Spalte Gegner::Vorschlagen(int zug) {
+  const Spalte spalte = SpalteVorschlagen();
   if (beobachter_) beobachter_->Vorschlag(*this, zug, spalte);
   return spalte;
 }
 
 // Tests candidates by playing one line in which both sides follow the
 // proposer, until one passes or every column is full or excluded.
-int Gegner::Kandidatentest(std::uint8_t frei) {
+Spalte Gegner::Kandidatentest(std::uint8_t frei) {
   // Full columns start out excluded, and every rejected candidate joins them,
   // so there are at most seven passes.
   int gesperrt = 0;
-  for (int c = 0; c < Spaltenzahl; ++c) {
-    Spaltensperre[c] = brett_.SpalteVoll(c) ? 1 : 0;
-    gesperrt += Spaltensperre[c];
+  for (const Spalte c : AlleSpalten) {
+    tafeln_.Spaltensperre[c] = brett_.SpalteVoll(c) ? 1 : 0;
+    gesperrt += tafeln_.Spaltensperre[c];
   }
   // Every line is taken back at once, to the position saved here.
-  Ausgangsspieler = brett_.SpielerAmZug();
+  tafeln_.Ausgangsspieler = brett_.SpielerAmZug();
   brett_.SpielfeldSichern(0);
-  std::uint8_t remisspalte = KeineSpalte;  // survives from pass to pass; the last one wins
+  Spalte remisspalte = KeineSpalte;  // survives from pass to pass; the last one wins
 
   while (gesperrt < Spaltenzahl) {
-    const Probelinie linie(brett_, Ausgangsspieler);
-    const std::uint8_t kandidat = Vorschlagen(0);
+    const Probelinie linie(brett_, tafeln_.Ausgangsspieler);
+    const Spalte kandidat = Vorschlagen(0);
     // Someone completes four at once: the candidate wins or blocks it; no
     // line could tell more.
-    const Urteil urteil = Sofortsieg[Farbe::Rot] == 1 || Sofortsieg[Farbe::Gelb] == 1 ? Urteil::SofortsiegAmStart
-                                                                        : LinieSpielen(kandidat, frei);
+    const Urteil urteil = tafeln_.Sofortsieg[Farbe::Rot] == 1 || tafeln_.Sofortsieg[Farbe::Gelb] == 1
+                              ? Urteil::SofortsiegAmStart
+                              : LinieSpielen(kandidat, frei);
     if (!Angenommen(urteil)) {
-      Spaltensperre[kandidat] = 1;
+      tafeln_.Spaltensperre[kandidat] = 1;
       ++gesperrt;
       if (urteil == Urteil::VerworfenRemis) remisspalte = kandidat;
     }
@@ -88,7 +94,7 @@ int Gegner::Kandidatentest(std::uint8_t frei) {
     if (beobachter_) beobachter_->Rueckfall(*this, remisspalte, true);
     return remisspalte;
   }
-  const int spalte = Ausweichspalte();
+  const Spalte spalte = Ausweichspalte();
   if (beobachter_) beobachter_->Rueckfall(*this, spalte, false);
   return spalte;
 }
@@ -96,8 +102,8 @@ int Gegner::Kandidatentest(std::uint8_t frei) {
 // The line alternates: the other side answers each piece of the side tested
 // (S), then S proposes again. Each answer of the other side is judged before it
 // is played, each proposal of S after.
-Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
-  const Farbe s = Ausgangsspieler;
+Urteil Gegner::LinieSpielen(Spalte kandidat, std::uint8_t frei) {
+  const Farbe s = tafeln_.Ausgangsspieler;
   int zug = 1;  // proposals in this line; the candidate was number 0
 
   brett_.Spalteprobeweisefuellen(kandidat);
@@ -108,9 +114,9 @@ Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
   const int suchtiefe = std::min(MaxSuchtiefe, frei - 2);
   for (int restzuege = suchtiefe; restzuege >= 1; restzuege -= 2) {
     brett_.SpielerWechseln();
-    const std::uint8_t folgezug = Vorschlagen(zug++);
+    const Spalte folgezug = Vorschlagen(zug++);
     // S completes four: the candidate leads to a win.
-    if (Sofortsieg[s] == 1) return Urteil::AngenommenEigenerSofortsieg;
+    if (tafeln_.Sofortsieg[s] == 1) return Urteil::AngenommenEigenerSofortsieg;
     // At most one empty cell and S does not win there: a draw at best.
     const int gelegt = suchtiefe + 2 - restzuege;  // the pieces of the line so far
     if (frei - gelegt <= 1) return Urteil::VerworfenRemis;
@@ -125,13 +131,14 @@ Urteil Gegner::LinieSpielen(std::uint8_t kandidat, std::uint8_t frei) {
 // a double threat sooner than S's, rejects the candidate; a double threat of
 // S that comes no later accepts it. Otherwise the answer is played.
 std::optional<Urteil> Gegner::AntwortBeurteilen(int zug) {
-  const Farbe s = Ausgangsspieler;
+  const Farbe s = tafeln_.Ausgangsspieler;
   const Farbe o = AndereFarbe(s);
   brett_.SpielerWechseln();
-  const std::uint8_t antwort = Vorschlagen(zug);
-  if (Sofortsieg[o] == 1) return Urteil::VerworfenGegnerSofortsieg;
-  if (DoppeldrohungAbstand[o] < DoppeldrohungAbstand[s]) return Urteil::VerworfenGegnerDoppeldrohung;
-  if (DoppeldrohungAbstand[s] < KeineDoppeldrohung) return Urteil::AngenommenEigeneDoppeldrohung;
+  const Spalte antwort = Vorschlagen(zug);
+  if (tafeln_.Sofortsieg[o] == 1) return Urteil::VerworfenGegnerSofortsieg;
+  if (tafeln_.DoppeldrohungAbstand[o] < tafeln_.DoppeldrohungAbstand[s])
+    return Urteil::VerworfenGegnerDoppeldrohung;
+  if (tafeln_.DoppeldrohungAbstand[s] < KeineDoppeldrohung) return Urteil::AngenommenEigeneDoppeldrohung;
   brett_.Spalteprobeweisefuellen(antwort);
   return std::nullopt;
 }

@@ -12,13 +12,13 @@ namespace qw {
 // before both cells were set, any line runs through one of them: a line of
 // `farbe` through the top cell, or of the other colour through the pivot.
 // Only when both exist does the judge's scan order have to decide.
-bool Gegner::Meldet(Farbe farbe, std::uint8_t spalte, int t) const {
+bool Gegner::Meldet(Farbe farbe, Spalte spalte, int t) const {
   if (!ohneLinie_) return brett_.Spielausgang() == SiegVon(farbe);
   if (!VierDurch(brett_.Spielfeld(), spalte, t)) return false;
   return !VierDurch(brett_.Spielfeld(), spalte, t - 1) || brett_.Spielausgang() == SiegVon(farbe);
 }
 
-JeFarbe<std::uint8_t> Gegner::SiegDarueber(std::uint8_t spalte, Farbe wert) {
+JeFarbe<std::uint8_t> Gegner::SiegDarueber(Spalte spalte, Farbe wert) {
   const Feld& feld = brett_.Spielfeld();
   JeFarbe<std::uint8_t> flaggen{};
 
@@ -46,47 +46,53 @@ JeFarbe<std::uint8_t> Gegner::SiegDarueber(std::uint8_t spalte, Farbe wert) {
   return flaggen;
 }
 
-void Gegner::DoppeldrohungSuchen(Farbe p) {
-  assert(p == Farbe::Rot || p == Farbe::Gelb);
-  const std::int32_t letzte = LetzteDrohung[p];
-  // Fewer than two threats make no pair.
-  if (letzte <= 0) return;
+void Gegner::DoppeldrohungenZuruecksetzen() {
+  tafeln_.DoppeldrohungAbstand[Farbe::Rot] = KeineDoppeldrohung;
+  tafeln_.DoppeldrohungAbstand[Farbe::Gelb] = KeineDoppeldrohung;
+}
 
-  // SiegDarueber depends only on the board, Probespalte and p, none of which
-  // change here: ask once, at the first pair that needs it.
+void Gegner::DoppeldrohungSuchen(Spalte probespalte, Farbe p, const Drohungsliste& liste) {
+  assert(p == Farbe::Rot || p == Farbe::Gelb);
+  const std::int32_t anzahl = liste.anzahl;
+  // Fewer than two threats make no pair.
+  if (anzahl < 2) return;
+
+  // SiegDarueber depends only on the board, the trial column and p, none of
+  // which change here: ask once, at the first pair that needs it.
   int sicher = -1;  // -1 unknown, 0 a winning cell on top, 1 safe
   auto probeSicher = [&]() {
     if (sicher < 0) {
-      const auto flaggen = SiegDarueber(Probespalte, p);
+      const auto flaggen = SiegDarueber(probespalte, p);
       sicher = (flaggen[Farbe::Rot] == 0 && flaggen[Farbe::Gelb] == 0) ? 1 : 0;
     }
     return sicher == 1;
   };
   auto speichern = [&](std::uint8_t abstand) {
-    DoppeldrohungAbstand[p] = abstand;
-    DoppeldrohungSpalte[p] = Probespalte;
+    tafeln_.DoppeldrohungAbstand[p] = abstand;
+    tafeln_.DoppeldrohungSpalte[p] = probespalte;
   };
 
   // Every ordered pair of entries.
-  for (std::int32_t i = 0; i <= letzte; ++i) {
-    for (std::int32_t j = 0; j <= letzte; ++j) {
+  for (std::int32_t i = 0; i < anzahl; ++i) {
+    for (std::int32_t j = 0; j < anzahl; ++j) {
       if (j == i) continue;
-      const std::uint8_t ai = DrohungSpalte[i][p];
-      const std::uint8_t aj = DrohungSpalte[j][p];
-      const std::uint8_t di = DrohungAbstand[i][p];
-      const std::uint8_t dj = DrohungAbstand[j][p];
+      const Spalte ai = liste.eintraege[i].spalte;
+      const Spalte aj = liste.eintraege[j].spalte;
+      const std::uint8_t di = liste.eintraege[i].abstand;
+      const std::uint8_t dj = liste.eintraege[j].abstand;
       if (ai == aj) {
         // Stacked threats: blocking the lower one opens the upper one.
         if (std::abs(di - dj) != 1) continue;
         const std::uint8_t m = std::min(di, dj);
-        if (DoppeldrohungAbstand[p] > m) {
+        if (tafeln_.DoppeldrohungAbstand[p] > m) {
           if (probeSicher()) {
             speichern(m);
             if (m == 0) return;
           }
-        } else if (DoppeldrohungAbstand[p] == m) {
+        } else if (tafeln_.DoppeldrohungAbstand[p] == m) {
           // Equally soon: only a strictly better scored column takes over.
-          if (probeSicher() && Spaltenwert[Probespalte][Summe] > Spaltenwert[DoppeldrohungSpalte[p]][Summe]) {
+          if (probeSicher() && tafeln_.Spaltenwert[probespalte][Summe] >
+                                   tafeln_.Spaltenwert[tafeln_.DoppeldrohungSpalte[p]][Summe]) {
             speichern(m);
             if (m == 0) return;
           }

@@ -58,7 +58,7 @@ int Drohzelle(const Feld& feld, const Fenster& f, Farbe p) {
 
 }  // namespace
 
-std::uint8_t Gegner::LeereZellenDarunter(std::uint8_t spalte, std::int32_t zeile) const {
+std::uint8_t Gegner::LeereZellenDarunter(Spalte spalte, std::int32_t zeile) const {
   std::int32_t k = zeile - 1;
   while (k >= 0 && brett_.Spielfeld()[spalte][k] == Farbe::Leer) --k;
   return static_cast<std::uint8_t>(zeile - k - 1);
@@ -66,22 +66,19 @@ std::uint8_t Gegner::LeereZellenDarunter(std::uint8_t spalte, std::int32_t zeile
 
 // The list is built in a fixed order of windows; the double-threat search
 // reads it in that order.
-void Gegner::DrohungenSammeln(Farbe p) {
+Drohungsliste Gegner::DrohungenSammeln(Farbe p) const {
   assert(p == Farbe::Rot || p == Farbe::Gelb);
-  LetzteDrohung[p] = -1;
+  Drohungsliste liste;
   for (const Fenster& f : AlleFenster.fenster) {
     const int k = Drohzelle(brett_.Spielfeld(), f, p);
     // A vertical window is only looked at with its top cell empty.
     if (k < 0 || (f.Senkrecht() && k != Linienlaenge - 1)) continue;
-    const std::int32_t n = ++LetzteDrohung[p];
-    assert(n < MaxDrohungen);
-    const auto spalte = static_cast<std::uint8_t>(f.SpalteVon(k));
+    const Spalte spalte = ZuSpalte(f.SpalteVon(k));
     const auto zeile = static_cast<std::uint8_t>(f.ZeileVon(k));
-    DrohungSpalte[n][p] = spalte;
-    DrohungZeile[n][p] = zeile;
     // A vertical threat sits right on top of the colour's own pieces.
-    DrohungAbstand[n][p] = f.Senkrecht() ? 0 : LeereZellenDarunter(spalte, zeile);
+    liste.Hinzu({spalte, zeile, f.Senkrecht() ? std::uint8_t{0} : LeereZellenDarunter(spalte, zeile)});
   }
+  return liste;
 }
 
 }  // namespace qw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,7 +15,6 @@ namespace qw {
 class Gegner;
 
 // Special values the opponent's tables use.
-inline constexpr int KeineSpalte = Spaltenzahl;         // a column variable that names no column
 inline constexpr std::uint8_t KeineDoppeldrohung = 99;  // DoppeldrohungAbstand: none found
 inline constexpr int MaxDrohungen = 100;                // entries per colour in a threat list
 inline constexpr int MaxSuchtiefe = 10;                 // plies of a candidate's line after the first two
@@ -69,20 +69,69 @@ class Beobachter {
   virtual ~Beobachter() = default;
   // SpalteVorschlagen has proposed `spalte` in the simulated line; zug 0 is the
   // candidate at the root, 1 the other side's reply, then alternating.
-  virtual void Vorschlag(const Gegner& /*gegner*/, int /*zug*/, int /*spalte*/) {}
+  virtual void Vorschlag(const Gegner& /*gegner*/, int /*zug*/, Spalte /*spalte*/) {}
   // The candidate has its verdict; the board still shows the line.
-  virtual void Bewertet(const Gegner& /*gegner*/, int /*kandidat*/, Urteil /*urteil*/) {}
+  virtual void Bewertet(const Gegner& /*gegner*/, Spalte /*kandidat*/, Urteil /*urteil*/) {}
   // Every column was rejected or full: the final fallback chose `spalte`.
-  virtual void Rueckfall(const Gegner& /*gegner*/, int /*spalte*/, bool /*remisspalte*/) {}
+  virtual void Rueckfall(const Gegner& /*gegner*/, Spalte /*spalte*/, bool /*remisspalte*/) {}
+};
+
+// One entry of a threat list: the empty cell that would complete four, and
+// the empty cells below it in its column (0: a piece dropped there lands in it).
+struct Drohung {
+  Spalte spalte{};
+  std::uint8_t zeile = 0;
+  std::uint8_t abstand = 0;
+  friend bool operator==(const Drohung&, const Drohung&) = default;
+};
+
+// One colour's threats in the order of the windows that make them. A fixed
+// array: the opponent allocates nothing while it thinks.
+struct Drohungsliste {
+  std::array<Drohung, MaxDrohungen> eintraege{};
+  std::int32_t anzahl = 0;
+
+  void Hinzu(const Drohung& drohung) {
+    assert(anzahl < MaxDrohungen);
+    eintraege[anzahl++] = drohung;
+  }
+};
+
+using Spaltensperren = std::array<std::uint8_t, Spaltenzahl>;
+
+// What the opponent keeps from call to call; each table keeps its contents
+// until its writer runs again. Only the opponent writes them.
+//
+// Element types matter: bytes are std::uint8_t, ints std::int32_t; the sort of
+// the column order compares signed values.
+struct Gegnertafeln {
+  // 1 = excluded for the side BesteSpalte chooses for: full at the start of the
+  // call, or a rejected candidate. Carries over from call to call.
+  Spaltensperren Spaltensperre{};
+  // The side BesteSpalte chooses for; Leer until the first candidate test.
+  Farbe Ausgangsspieler = Farbe::Leer;
+  // Landing row of every column, -1 when full; rebuilt by every scoring.
+  Landezeilen Landezeile{};
+  // [c][Nummer(Farbe::Rot)] red's score, [c][Nummer(Farbe::Gelb)] yellow's,
+  // [c][Summe] their sum.
+  std::int32_t Spaltenwert[Spaltenzahl][3] = {};
+  // The columns by descending score; the order of every column loop.
+  std::array<Spalte, Spaltenzahl> Spaltenfolge{};
+  // 1 = that colour completes four with one piece in the proposal's position.
+  JeFarbe<std::uint8_t> Sofortsieg{};
+  // The last winning column in Spaltenfolge order; valid while Sofortsieg is 1.
+  JeFarbe<Spalte> Gewinnspalte{};
+  // Soonest double threat of each colour, 99 = none; the column that makes it.
+  JeFarbe<std::uint8_t> DoppeldrohungAbstand{};
+  JeFarbe<Spalte> DoppeldrohungSpalte{};
+  // The rule behind the last SpalteVorschlagen result.
+  Regel LetzteRegel = Regel::Keine;
 };
 
 // The computer opponent: the rule-based proposer, its look-ahead and every table
 // it keeps. One record for the whole run, beside the board it plays on. It plays
 // its trial moves on that very board and puts board and side to move back
 // before any of its functions returns.
-//
-// Element types matter: bytes are std::uint8_t, ints std::int32_t; the sort of
-// the column order compares signed values.
 class Gegner {
  public:
   // Told when BesteSpalte is asked to choose on a board without an empty cell,
@@ -100,94 +149,74 @@ class Gegner {
   // The column to play for SpielerAmZug, 0..6 and not full. Leaves Spielfeld
   // and SpielerAmZug exactly as it found them. Requires SpielerAmZug 1 or 2 and
   // no piece above an empty cell.
-  int BesteSpalte();
+  Spalte BesteSpalte();
 
   // --- Proposal (SpalteVorschlagen.cpp) ---
 
   // One column for the side to move by the fixed order of rules; fills the
   // tables that describe this position. 0 on a full board.
-  int SpalteVorschlagen();
+  Spalte SpalteVorschlagen();
   // The ordered fallback with its random pick between the two best columns.
   // Draws one random number on every call. KeineSpalte when every column is full.
-  int Ausweichspalte();
+  Spalte Ausweichspalte();
 
   // --- Scoring (SpaltenBewerten.cpp) ---
 
-  // Spaltenwert for every column and Spaltenfolge sorted by it. Needs Landezeile.
+  // Landezeile from the board, then Spaltenwert for every column and
+  // Spaltenfolge sorted by it.
   void SpaltenBewerten();
 
   // --- Threats (Drohungen.cpp, Doppeldrohungen.cpp) ---
 
-  // Rebuilds the threat list of one colour.
-  void DrohungenSammeln(Farbe farbe);
+  // The threat list of one colour on the board as it stands.
+  Drohungsliste DrohungenSammeln(Farbe farbe) const;
   // Empty cells directly below (spalte, zeile), down to the first piece.
-  std::uint8_t LeereZellenDarunter(std::uint8_t spalte, std::int32_t zeile) const;
-  // Lowers DoppeldrohungAbstand[farbe] if the trial piece in Probespalte makes
-  // a sooner double threat.
-  void DoppeldrohungSuchen(Farbe farbe);
+  std::uint8_t LeereZellenDarunter(Spalte spalte, std::int32_t zeile) const;
+  // Every double threat of a search pass is measured against "none".
+  void DoppeldrohungenZuruecksetzen();
+  // Lowers DoppeldrohungAbstand[farbe] if the trial piece now on top of
+  // `probespalte` makes a sooner double threat out of `liste`, that colour's
+  // threats with the piece in place.
+  void DoppeldrohungSuchen(Spalte probespalte, Farbe farbe, const Drohungsliste& liste);
   // Flags [Rot]/[Gelb]: red/yellow would complete four in the cell above the
   // column's top piece, were that piece of the other colour. Afterwards the
   // top piece holds `wert`.
-  JeFarbe<std::uint8_t> SiegDarueber(std::uint8_t spalte, Farbe wert);
+  JeFarbe<std::uint8_t> SiegDarueber(Spalte spalte, Farbe wert);
 
-  // --- Observation ---
+  // --- What the tool and the tests read ---
 
   void BeobachterSetzen(Beobachter* beobachter) { beobachter_ = beobachter; }
   const Spielbrett& Brett() const { return brett_; }
+  const Gegnertafeln& Tafeln() const { return tafeln_; }
+  const Zufall& Zufallsquelle() const { return zufall_; }
 
-  // --- The tables; each keeps its contents until its writer runs again ---
-
-  // 1 = excluded for the side BesteSpalte chooses for: full at the start of the
-  // call, or a rejected candidate. Carries over from call to call.
-  std::array<std::uint8_t, Spaltenzahl> Spaltensperre{};
-  // The side BesteSpalte chooses for; Leer until the first candidate test.
-  Farbe Ausgangsspieler = Farbe::Leer;
-  // Landing row of every column, -1 when full; rebuilt by every proposal.
-  Landezeilen Landezeile{};
-  // [c][Nummer(Farbe::Rot)] red's score, [c][Nummer(Farbe::Gelb)] yellow's,
-  // [c][Summe] their sum.
-  std::int32_t Spaltenwert[Spaltenzahl][3] = {};
-  // The columns by descending score; the order of every column loop.
-  std::array<std::int32_t, Spaltenzahl> Spaltenfolge{};
-  // 1 = that colour completes four with one piece in the proposal's position.
-  JeFarbe<std::uint8_t> Sofortsieg{};
-  // The last winning column in Spaltenfolge order; valid while Sofortsieg is 1.
-  JeFarbe<std::uint8_t> Gewinnspalte{};
-  // The column whose trial piece is being examined.
-  std::uint8_t Probespalte = 0;
-  // Soonest double threat of each colour, 99 = none; the column that makes it.
-  JeFarbe<std::uint8_t> DoppeldrohungAbstand{};
-  JeFarbe<std::uint8_t> DoppeldrohungSpalte{};
-  // One threat list per colour: column, row and empty cells below each threat.
-  JeFarbe<std::uint8_t> DrohungSpalte[MaxDrohungen] = {};
-  JeFarbe<std::uint8_t> DrohungZeile[MaxDrohungen] = {};
-  JeFarbe<std::uint8_t> DrohungAbstand[MaxDrohungen] = {};
-  // Index of the last entry of each list, -1 = empty.
-  JeFarbe<std::int32_t> LetzteDrohung{};
-
-  // The opponent's own source of chance, used by Ausweichspalte alone.
-  Zufall Zufallsquelle;
-  // The rule behind the last SpalteVorschlagen result.
-  Regel LetzteRegel = Regel::Keine;
+  // The exclusions and the side they bind, as a candidate test leaves them
+  // for the calls after it. Tests start from them with this; the game never
+  // needs to, as only BesteSpalte's candidate test writes them.
+  void SperrenSetzen(Farbe ausgangsspieler, const Spaltensperren& sperre);
 
  private:
   // Eligible for scoring and evaluation: not full, and not excluded while the
   // side BesteSpalte chooses for is to move (exclusions bind that side only).
-  bool Spielbar(int spalte) const {
-    return Landezeile[spalte] != -1 && (brett_.SpielerAmZug() != Ausgangsspieler || Spaltensperre[spalte] == 0);
+  bool Spielbar(Spalte spalte) const {
+    return tafeln_.Landezeile[spalte] != -1 &&
+           (brett_.SpielerAmZug() != tafeln_.Ausgangsspieler || tafeln_.Spaltensperre[spalte] == 0);
   }
-  bool Meldet(Farbe farbe, std::uint8_t spalte, int t) const;  // for SiegDarueber
+  bool Meldet(Farbe farbe, Spalte spalte, int t) const;  // for SiegDarueber
   // BesteSpalte's parts (BesteSpalte.cpp).
-  std::uint8_t Vorschlagen(int zug);  // SpalteVorschlagen, told to the observer
-  int Kandidatentest(std::uint8_t frei);
+  Spalte Vorschlagen(int zug);  // SpalteVorschlagen, told to the observer
+  Spalte Kandidatentest(std::uint8_t frei);
   // Plays the line after the candidate, already proposed on the root
   // position, and judges it. The board still shows the line afterwards.
-  Urteil LinieSpielen(std::uint8_t kandidat, std::uint8_t frei);
+  Urteil LinieSpielen(Spalte kandidat, std::uint8_t frei);
   // The other side's answer in the line: a verdict, or none and the answer played.
   std::optional<Urteil> AntwortBeurteilen(int zug);
 
   Spielbrett& brett_;
   FeldVollMeldung feldVoll_;
+  Gegnertafeln tafeln_;
+  // The opponent's own source of chance, used by Ausweichspalte alone.
+  Zufall zufall_;
   Beobachter* beobachter_ = nullptr;
   // True only inside SpalteVorschlagen, and only when its board holds no four
   // in a row: then a trial needs to look for lines through its own cells only.

@@ -75,18 +75,19 @@ std::int32_t Punkte(const Feld& feld, int c, int r, Farbe p) {
 
 void Gegner::SpaltenBewerten() {
   const Feld& feld = brett_.Spielfeld();
+  tafeln_.Landezeile = brett_.Einwurfzeilen();
 
   // The natural order, which the insertion below rearranges.
-  for (int c = 0; c < Spaltenzahl; ++c) Spaltenfolge[c] = c;
+  tafeln_.Spaltenfolge = AlleSpalten;
 
   // Score every column for both colours.
-  for (int c = 0; c < Spaltenzahl; ++c) {
-    std::int32_t* wert = Spaltenwert[c];
+  for (const Spalte c : AlleSpalten) {
+    std::int32_t* wert = tafeln_.Spaltenwert[c];
     std::int32_t& rot = wert[Nummer(Farbe::Rot)];
     std::int32_t& gelb = wert[Nummer(Farbe::Gelb)];
     wert[Summe] = rot = gelb = 0;
     if (Spielbar(c)) {
-      const int r = Landezeile[c];
+      const int r = tafeln_.Landezeile[c];
       rot = Punkte(feld, c, r, Farbe::Rot);
       gelb = Punkte(feld, c, r, Farbe::Gelb);
       // A column that would hand the other colour a winning cell right on top
@@ -94,12 +95,12 @@ void Gegner::SpaltenBewerten() {
       JeFarbe<std::uint8_t> darueber;
       {
         const Probestein platzhalter(brett_.Probezelle(c, r), Platzhalter);
-        darueber = SiegDarueber(static_cast<std::uint8_t>(c), Farbe::Leer);
+        darueber = SiegDarueber(c, Farbe::Leer);
       }
       if (darueber[Farbe::Gelb] == 1) rot = WertSiegDarueber;
       if (darueber[Farbe::Rot] == 1) gelb = WertSiegDarueber;
       wert[Summe] = rot + gelb;
-    } else if (Landezeile[c] == -1) {
+    } else if (tafeln_.Landezeile[c] == -1) {
       wert[Summe] = rot = gelb = WertVoll;
     } else {
       wert[Summe] = rot = gelb = WertGesperrt;
@@ -111,16 +112,17 @@ void Gegner::SpaltenBewerten() {
   // higher column number comes first.
   std::int32_t sortierwert[Spaltenzahl];
   std::fill(std::begin(sortierwert), std::end(sortierwert), UnterAllenWerten);
-  for (int c = 0; c < Spaltenzahl; ++c) {
-    const std::int32_t v = std::max(Spaltenwert[c][Nummer(Farbe::Rot)], Spaltenwert[c][Nummer(Farbe::Gelb)]);
+  for (const Spalte c : AlleSpalten) {
+    const std::int32_t v =
+        std::max(tafeln_.Spaltenwert[c][Nummer(Farbe::Rot)], tafeln_.Spaltenwert[c][Nummer(Farbe::Gelb)]);
     int k = 0;
     while (v < sortierwert[k]) ++k;  // ends by index c: unfilled keys are below every value
     for (int j = Spaltenzahl - 1; j > k; --j) {
       sortierwert[j] = sortierwert[j - 1];
-      Spaltenfolge[j] = Spaltenfolge[j - 1];
+      tafeln_.Spaltenfolge[j] = tafeln_.Spaltenfolge[j - 1];
     }
     sortierwert[k] = v;
-    Spaltenfolge[k] = c;
+    tafeln_.Spaltenfolge[k] = c;
   }
 }
 

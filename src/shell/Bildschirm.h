@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "board/Spielbrett.h"
 #include "platform/Platform.h"
 
 namespace qw::bildschirm {
@@ -60,8 +61,8 @@ inline constexpr Color Rahmenfarbe{0, 0, 128};
 // up to and including this x, and the board side to its right.
 inline constexpr int SchalterseiteBisX = 112;
 // Both divisions truncate toward zero, so y = 0 and 1 still select button 0.
-constexpr int SpalteUnter(int x) {
-  return std::min(6, (x - SteinLinks) / SteinGroesse);
+constexpr Spalte SpalteUnter(int x) {
+  return ZuSpalte(std::min(Spaltenzahl - 1, (x - SteinLinks) / SteinGroesse));
 }
 constexpr int SchalterUnter(int y) {
   return std::min(6, (y - 2) / SchalterAbstand);

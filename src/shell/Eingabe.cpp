@@ -12,7 +12,7 @@ void Spiel::EingabeBearbeiten() {
   if (x > bildschirm::SchalterseiteBisX) {
     // The board side: the piece of the side to move hovers over the column,
     // a full one included; a click there is simply spent.
-    const int spalte = bildschirm::SpalteUnter(x);
+    const Spalte spalte = bildschirm::SpalteUnter(x);
     platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(spalte), bildschirm::SchwebeY,
                         Nummer(brett_.SpielerAmZug()) - 1);
     if (platform_.LeftClicks() > 0 && !brett_.SpalteVoll(spalte)) SteinEinwerfen(spalte);
@@ -35,7 +35,7 @@ void Spiel::EingabeBearbeiten() {
 void Spiel::Schalterbefehl(int schalter) {
   switch (schalter) {
     case 0: {  // "PC spielt": the computer plays one move for the side to move.
-      const int spalte = gegner_.BesteSpalte();
+      const Spalte spalte = gegner_.BesteSpalte();
       if (spalte >= 0 && spalte < Spaltenzahl && !brett_.SpalteVoll(spalte)) {
         SteinEinwerfen(spalte);
       } else {

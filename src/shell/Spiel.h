@@ -35,7 +35,7 @@ class Spiel {
   // Pointer feedback for this frame and whatever a click selects.
   void EingabeBearbeiten();
   // One real move: the falling piece, the switch of sides, the end of a game.
-  void SteinEinwerfen(int spalte);
+  void SteinEinwerfen(Spalte spalte);
 
   Spielbrett& Brett() { return brett_; }
   const Medien& Bilder() const { return medien_; }

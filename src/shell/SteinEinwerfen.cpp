@@ -5,7 +5,7 @@ namespace qw {
 
 // The piece falls from row 5 one row per frame down to the row where the
 // board will put it: above the topmost piece, never in a gap.
-void Spiel::SteinEinwerfen(int spalte) {
+void Spiel::SteinEinwerfen(Spalte spalte) {
   // Every caller checks first; a full column would be written past its top.
   // The board refuses it before anything is shown.
   if (spalte < 0 || spalte >= Spaltenzahl || brett_.SpalteVoll(spalte)) brett_.Einwerfen(spalte);

@@ -19,25 +19,25 @@ TEST(ProbezuegeTest, GapIsJumpedByEinwurfzeilenButFilledBySpalteprobeweisefuelle
   // Column 3 holds pieces in rows 1 and 2 above an empty row 0.
   Spielbrett brett = test::BrettAus("0000000/0000000/0000000/0001000/0002000/0000000");
   EXPECT_EQ(brett.Einwurfzeilen()[3], 3);
-  brett.Spalteprobeweisefuellen(3);
+  brett.Spalteprobeweisefuellen(ZuSpalte(3));
   EXPECT_EQ(brett.Spielfeld()[3][0], Farbe::Rot);
   EXPECT_EQ(brett.Spielfeld()[3][3], Farbe::Leer);
 }
 
 TEST(ProbezuegeTest, FillsWithTheSideToMoveWithoutSwitching) {
   Spielbrett brett = test::BrettAus("0000000/0000000/0000000/0000000/0000000/0000000", Farbe::Gelb);
-  brett.Spalteprobeweisefuellen(5);
+  brett.Spalteprobeweisefuellen(ZuSpalte(5));
   EXPECT_EQ(brett.Spielfeld()[5][0], Farbe::Gelb);
   EXPECT_EQ(brett.SpielerAmZug(), Farbe::Gelb);
 }
 
 TEST(ProbezuegeTest, FullColumnIsAFatalErrorAndLeavesTheBoardAlone) {
   Spielbrett brett = test::BrettAus("0000000/0200000/0100000/0200000/0100000/0200000");
-  brett.Spalteprobeweisefuellen(1);  // five pieces: the sixth goes into row 5
+  brett.Spalteprobeweisefuellen(ZuSpalte(1));  // five pieces: the sixth goes into row 5
   EXPECT_EQ(brett.Spielfeld()[1][5], Farbe::Rot);
   const Spielbrett vorher = brett;
   try {
-    brett.Spalteprobeweisefuellen(1);
+    brett.Spalteprobeweisefuellen(ZuSpalte(1));
     FAIL() << "a full column must not be filled";
   } catch (const Laufzeitfehler& fehler) {
     EXPECT_STREQ(fehler.what(),
@@ -50,16 +50,16 @@ TEST(ProbezuegeTest, SichernRestoresTheLatestSave) {
   Spielbrett brett = test::BrettNachZuegen("3344");
   const Spielbrett erster = brett;
   brett.SpielfeldSichern(0);
-  brett.Spalteprobeweisefuellen(2);
-  brett.Spalteprobeweisefuellen(2);
+  brett.Spalteprobeweisefuellen(ZuSpalte(2));
+  brett.Spalteprobeweisefuellen(ZuSpalte(2));
   brett.SpielfeldSichern(1);
   EXPECT_EQ(0, std::memcmp(erster.Spielfeld(), brett.Spielfeld(), sizeof(Feld)));
 
   // A second save in between replaces the backup.
-  brett.Spalteprobeweisefuellen(0);
+  brett.Spalteprobeweisefuellen(ZuSpalte(0));
   const Spielbrett zweiter = brett;
   brett.SpielfeldSichern(0);
-  brett.Spalteprobeweisefuellen(6);
+  brett.Spalteprobeweisefuellen(ZuSpalte(6));
   brett.SpielfeldSichern(1);
   EXPECT_EQ(0, std::memcmp(zweiter.Spielfeld(), brett.Spielfeld(), sizeof(Feld)));
 }

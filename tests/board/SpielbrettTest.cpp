@@ -58,7 +58,7 @@ TEST_P(EinwerfenTest, RestsAboveTheTopmostPieceAndHandsTheMoveOver) {
   std::memcpy(erwartet, brett.Spielfeld(), sizeof(Feld));
   erwartet[fall.spalte][fall.zeile] = fall.amZug;
 
-  EXPECT_EQ(brett.Einwerfen(fall.spalte), fall.zeile);
+  EXPECT_EQ(brett.Einwerfen(ZuSpalte(fall.spalte)), fall.zeile);
   EXPECT_EQ(0, std::memcmp(brett.Spielfeld(), erwartet, sizeof(Feld)));
   EXPECT_EQ(brett.SpielerAmZug(), AndereFarbe(fall.amZug));
 }

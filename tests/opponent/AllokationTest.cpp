@@ -40,7 +40,7 @@ TEST(AllokationTest, BesteSpalteAllocatesNothing) {
   for (int spiel = 0; spiel < 40; ++spiel) {
     while (brett.Spielausgang() == Ausgang::SpielLaeuft) {
       const long vorher = Allokationen.load();
-      const int spalte = gegner.BesteSpalte();
+      const Spalte spalte = gegner.BesteSpalte();
       allokationen += Allokationen.load() - vorher;
       ++aufrufe;
       brett.Einwerfen(spalte);

@@ -11,13 +11,12 @@ using BesteSpalteTest = Gegnerfall;
 TEST_F(BesteSpalteTest, AtMostTwoPiecesGiveTheMiddleWithoutWork) {
   for (const char* zuege : {"", "0", "3", "06", "33"}) {
     brett = BrettNachZuegen(zuege);
-    gegner.Ausgangsspieler = Farbe::Gelb;
-    gegner.Spaltensperre = {0, 1, 0, 0, 0, 0, 0};
+    gegner.SperrenSetzen(Farbe::Gelb, {0, 1, 0, 0, 0, 0, 0});
     EXPECT_EQ(gegner.BesteSpalte(), 3) << zuege;
-    EXPECT_EQ(gegner.Zufallsquelle.Zustand(), 4660u) << "no random draw";
-    EXPECT_EQ(gegner.Ausgangsspieler, Farbe::Gelb);
-    EXPECT_EQ(gegner.Spaltensperre[1], 1);
-    EXPECT_EQ(gegner.LetzteRegel, Regel::Keine) << "the proposer was not asked";
+    EXPECT_EQ(gegner.Zufallsquelle().Zustand(), 4660u) << "no random draw";
+    EXPECT_EQ(gegner.Tafeln().Ausgangsspieler, Farbe::Gelb);
+    EXPECT_EQ(gegner.Tafeln().Spaltensperre[1], 1);
+    EXPECT_EQ(gegner.Tafeln().LetzteRegel, Regel::Keine) << "the proposer was not asked";
   }
 }
 
@@ -46,11 +45,10 @@ TEST_F(BesteSpalteTest, TwoEmptyCellsAskTheProposerWithTheOldExclusions) {
 
   // An exclusion left by an earlier candidate test for yellow still counts.
   Gegner spaeter(brett);
-  spaeter.Ausgangsspieler = Farbe::Gelb;
-  spaeter.Spaltensperre = {0, 0, 0, 0, 0, 0, 1};
+  spaeter.SperrenSetzen(Farbe::Gelb, {0, 0, 0, 0, 0, 0, 1});
   EXPECT_EQ(spaeter.BesteSpalte(), 0);
-  EXPECT_EQ(spaeter.Ausgangsspieler, Farbe::Gelb);
-  EXPECT_EQ(spaeter.Spaltensperre, (std::array<std::uint8_t, 7>{0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(spaeter.Tafeln().Ausgangsspieler, Farbe::Gelb);
+  EXPECT_EQ(spaeter.Tafeln().Spaltensperre, (Spaltensperren{0, 0, 0, 0, 0, 0, 1}));
 }
 
 struct Testfall {
@@ -121,14 +119,14 @@ TEST_F(BesteSpalteTest, CandidateTests) {
     EXPECT_EQ(frisch.BesteSpalte(), fall.spalte) << fall.warum;
     EXPECT_EQ(protokoll.urteile, fall.urteile) << fall.warum;
     EXPECT_TRUE(GleicheStellung(brett, vorher)) << fall.warum;
-    EXPECT_EQ(frisch.Ausgangsspieler, fall.amZug);
+    EXPECT_EQ(frisch.Tafeln().Ausgangsspieler, fall.amZug);
     // Excluded: exactly the full columns and the rejected candidates.
-    for (int c = 0; c < Spaltenzahl; ++c) {
+    for (const Spalte c : AlleSpalten) {
       bool verworfen = false;
       for (const auto& [kandidat, urteil] : fall.urteile) {
         verworfen = verworfen || (kandidat == c && urteil >= VerworfenGegnerSofortsieg);
       }
-      EXPECT_EQ(frisch.Spaltensperre[c], (brett.SpalteVoll(c) || verworfen) ? 1 : 0)
+      EXPECT_EQ(frisch.Tafeln().Spaltensperre[c], (brett.SpalteVoll(c) || verworfen) ? 1 : 0)
           << fall.warum << ", column " << c;
     }
   }
@@ -140,7 +138,7 @@ TEST_F(BesteSpalteTest, AnExceptionInsideTheLineLeavesTheBoardAsItWas) {
   struct Abbruch {};
   struct AbbruchBei : Beobachter {
     explicit AbbruchBei(int zug) : zug_(zug) {}
-    void Vorschlag(const Gegner&, int zug, int) override {
+    void Vorschlag(const Gegner&, int zug, Spalte) override {
       if (zug == zug_) throw Abbruch{};
     }
     int zug_;

@@ -27,7 +27,7 @@ TEST_F(DoppeldrohungTest, SiegDarueber) {
   for (const auto& fall : faelle) {
     Stellen(fall.brett, Farbe::Rot);
     const Spielbrett vorher = brett;
-    EXPECT_EQ(gegner.SiegDarueber(static_cast<std::uint8_t>(fall.spalte), Farbe::Rot), fall.flaggen) << fall.brett;
+    EXPECT_EQ(gegner.SiegDarueber(ZuSpalte(fall.spalte), Farbe::Rot), fall.flaggen) << fall.brett;
     EXPECT_TRUE(GleicheStellung(brett, vorher)) << fall.brett;
   }
 }
@@ -37,11 +37,11 @@ TEST_F(DoppeldrohungTest, SiegDarueberWritesTheValueIntoTheTopPiece) {
   // placeholder, which is neither colour).
   const auto platzhalter = static_cast<Farbe>(77);
   Stellen("2000000/1000000/2000000/1000000/2000000/1000000", Farbe::Rot);
-  EXPECT_EQ(gegner.SiegDarueber(0, platzhalter), (Flaggen{0, 0, 0}));
+  EXPECT_EQ(gegner.SiegDarueber(ZuSpalte(0), platzhalter), (Flaggen{0, 0, 0}));
   EXPECT_EQ(brett.Spielfeld()[0][5], platzhalter);
   // A single piece in row 0: tested with row 1 above, then row 0 holds the value.
   Stellen("0000000/0000000/0000000/0000000/0000000/0000100", Farbe::Rot);
-  gegner.SiegDarueber(4, Farbe::Leer);
+  gegner.SiegDarueber(ZuSpalte(4), Farbe::Leer);
   EXPECT_EQ(brett.Spielfeld()[4][0], Farbe::Leer);
   EXPECT_EQ(brett.Spielfeld()[4][1], Farbe::Leer);
 }
@@ -50,42 +50,35 @@ TEST_F(DoppeldrohungTest, WorkedCaseStackedPairInAnotherColumn) {
   // Yellow's threats (3,0) and (3,1) are made by the board; the yellow trial
   // piece at (6,0) keeps them and puts no winning cell on top of itself.
   Stellen("0000000/0000000/0000000/1110000/2220000/2220002", Farbe::Rot);
-  gegner.Probespalte = 6;
-  gegner.DoppeldrohungAbstand = {0, 99, 99};
-  gegner.DoppeldrohungSpalte = {0, 4, 4};
+  gegner.DoppeldrohungenZuruecksetzen();
+  const Gegnertafeln tafelnVorher = gegner.Tafeln();
   const Spielbrett vorher = brett;
-  gegner.DrohungenSammeln(Farbe::Gelb);
-  gegner.DoppeldrohungSuchen(Farbe::Gelb);
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Gelb], 0);
-  EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Gelb], 6);
-  EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], 99);
-  EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Rot], 4);
+  gegner.DoppeldrohungSuchen(ZuSpalte(6), Farbe::Gelb, gegner.DrohungenSammeln(Farbe::Gelb));
+  EXPECT_EQ(gegner.Tafeln().DoppeldrohungAbstand[Farbe::Gelb], 0);
+  EXPECT_EQ(gegner.Tafeln().DoppeldrohungSpalte[Farbe::Gelb], 6);
+  EXPECT_EQ(gegner.Tafeln().DoppeldrohungAbstand[Farbe::Rot], KeineDoppeldrohung);
+  EXPECT_EQ(gegner.Tafeln().DoppeldrohungSpalte[Farbe::Rot], tafelnVorher.DoppeldrohungSpalte[Farbe::Rot]);
   EXPECT_TRUE(GleicheStellung(brett, vorher));
 }
 
-// Pairs straight from a threat list: (column, distance) per entry.
-struct Paarfall {
-  std::vector<std::pair<int, int>> liste;
-  int abstand;  // 99: no double threat
-};
+// A threat list straight from (column, distance) pairs, for lists no small
+// board makes as plainly.
+using Paarliste = std::vector<std::pair<int, int>>;
 
-class Paare : public Gegnerfall {
- protected:
-  // Red's list as given; red's trial piece on its own in column 6.
-  void Suchen(const std::vector<std::pair<int, int>>& liste) {
-    Stellen("0000000/0000000/0000000/0000000/0000000/0000001", Farbe::Rot);
-    gegner.Probespalte = 6;
-    gegner.LetzteDrohung[Farbe::Rot] = static_cast<std::int32_t>(liste.size()) - 1;
-    for (std::size_t n = 0; n < liste.size(); ++n) {
-      gegner.DrohungSpalte[n][Farbe::Rot] = static_cast<std::uint8_t>(liste[n].first);
-      gegner.DrohungAbstand[n][Farbe::Rot] = static_cast<std::uint8_t>(liste[n].second);
-    }
-    gegner.DoppeldrohungSuchen(Farbe::Rot);
+Drohungsliste ListeAus(const Paarliste& paare) {
+  Drohungsliste liste;
+  for (const auto& [spalte, abstand] : paare) {
+    liste.Hinzu({ZuSpalte(spalte), 0, static_cast<std::uint8_t>(abstand)});
   }
-};
+  return liste;
+}
 
-TEST_F(Paare, WhichPairsAreDoubleThreats) {
-  const Paarfall faelle[] = {
+TEST_F(DoppeldrohungTest, WhichPairsAreDoubleThreats) {
+  struct Fall {
+    Paarliste liste;
+    int abstand;  // 99: no double threat
+  };
+  const Fall faelle[] = {
       {{}, 99},
       {{{3, 0}}, 99},
       {{{3, 1}, {3, 1}}, 99},                 // one cell listed twice
@@ -96,39 +89,54 @@ TEST_F(Paare, WhichPairsAreDoubleThreats) {
       {{{2, 0}, {4, 0}}, 0},                  // different columns, both playable now
       {{{3, 3}, {3, 4}, {1, 2}, {1, 1}}, 1},  // the soonest pair counts
   };
+  // Red's trial piece on its own in column 6.
+  Stellen("0000000/0000000/0000000/0000000/0000000/0000001", Farbe::Rot);
   for (const auto& fall : faelle) {
-    gegner.DoppeldrohungAbstand = {0, 99, 99};
-    gegner.DoppeldrohungSpalte = {0, 5, 5};
-    Suchen(fall.liste);
-    EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], fall.abstand) << "list of " << fall.liste.size();
-    EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Rot], fall.abstand == 99 ? 5 : 6);
-    EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Gelb], 99);
+    Gegner frisch(brett);  // records column 0 until a double threat is found
+    frisch.DoppeldrohungenZuruecksetzen();
+    frisch.DoppeldrohungSuchen(ZuSpalte(6), Farbe::Rot, ListeAus(fall.liste));
+    EXPECT_EQ(frisch.Tafeln().DoppeldrohungAbstand[Farbe::Rot], fall.abstand)
+        << "list of " << fall.liste.size();
+    EXPECT_EQ(frisch.Tafeln().DoppeldrohungSpalte[Farbe::Rot], fall.abstand == 99 ? 0 : 6);
+    EXPECT_EQ(frisch.Tafeln().DoppeldrohungAbstand[Farbe::Gelb], 99);
   }
 }
 
-TEST_F(Paare, EquallySoonReplacesOnlyAStrictlyBetterColumn) {
+TEST_F(DoppeldrohungTest, EquallySoonReplacesOnlyAStrictlyBetterColumn) {
+  // Column 1 records first; the later column then meets that record. The
+  // scores are the empty board's sums: column 0 has 18, 1 has 20, 3 has 30
+  // and 5 has 20.
   struct Fall {
-    std::vector<std::pair<int, int>> liste;
-    int bisherAbstand;
-    std::int32_t wertBisher, wertNeu;
-    int spalte;  // the column recorded afterwards
+    Paarliste bisher;  // column 1's list, which makes the record
+    int spalte;        // the later trial column
+    Paarliste liste;   // its list
+    int erwartet;      // the column recorded afterwards
+    int abstand;
   };
   const Fall faelle[] = {
-      {{{3, 2}, {3, 3}}, 2, 20, 20, 1},  // equal scores: the earlier column stays
-      {{{3, 2}, {3, 3}}, 2, 20, 21, 6},  // strictly higher: the later one takes over
-      {{{3, 2}, {3, 3}}, 2, 21, 20, 1},
-      {{{3, 2}, {3, 3}}, 1, 0, 50, 1},   // the recorded one is sooner: untouched
-      {{{3, 0}, {3, 1}}, 0, 20, 19, 1},  // stacked at distance 0: the tie rule holds
-      {{{2, 0}, {4, 0}}, 0, 20, 19, 6},  // two columns playable now: no tie rule
+      {{{3, 2}, {3, 3}}, 5, {{3, 2}, {3, 3}}, 1, 2},  // equal scores: the earlier column stays
+      {{{3, 2}, {3, 3}}, 3, {{3, 2}, {3, 3}}, 3, 2},  // strictly higher: the later one takes over
+      {{{3, 2}, {3, 3}}, 0, {{3, 2}, {3, 3}}, 1, 2},
+      {{{3, 1}, {3, 2}}, 3, {{3, 2}, {3, 3}}, 1, 1},  // the recorded one is sooner: untouched
+      {{{3, 0}, {3, 1}}, 0, {{3, 0}, {3, 1}}, 1, 0},  // stacked at distance 0: the tie rule holds
+      {{{3, 0}, {3, 1}}, 0, {{2, 0}, {4, 0}}, 0, 0},  // two columns playable now: no tie rule
   };
   for (const auto& fall : faelle) {
-    gegner.DoppeldrohungAbstand[Farbe::Rot] = static_cast<std::uint8_t>(fall.bisherAbstand);
-    gegner.DoppeldrohungSpalte[Farbe::Rot] = 1;
-    gegner.Spaltenwert[1][0] = fall.wertBisher;
-    gegner.Spaltenwert[6][0] = fall.wertNeu;
-    Suchen(fall.liste);
-    EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Rot], fall.spalte) << fall.wertBisher << " vs " << fall.wertNeu;
-    EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], fall.bisherAbstand);
+    Gegner frisch(brett);
+    Stellen("0000000/0000000/0000000/0000000/0000000/0000000", Farbe::Rot);
+    frisch.SpaltenBewerten();
+    // Red's trial pieces in both columns; neither puts a winning cell on top.
+    Feld feld = {};
+    feld[1][0] = Farbe::Rot;
+    feld[fall.spalte][0] = Farbe::Rot;
+    brett.Aufstellen(feld, Farbe::Rot);
+    frisch.DoppeldrohungenZuruecksetzen();
+    frisch.DoppeldrohungSuchen(ZuSpalte(1), Farbe::Rot, ListeAus(fall.bisher));
+    frisch.DoppeldrohungSuchen(ZuSpalte(fall.spalte), Farbe::Rot, ListeAus(fall.liste));
+    EXPECT_EQ(frisch.Tafeln().DoppeldrohungSpalte[Farbe::Rot], fall.erwartet)
+        << "later column " << fall.spalte;
+    EXPECT_EQ(frisch.Tafeln().DoppeldrohungAbstand[Farbe::Rot], fall.abstand)
+        << "later column " << fall.spalte;
   }
 }
 
@@ -142,16 +150,10 @@ TEST_F(DoppeldrohungTest, NothingRecordedWhenTheTrialPieceOpensAWinOnTop) {
   };
   for (const auto& fall : faelle) {
     Stellen(fall.brett, Farbe::Rot);
-    gegner.Probespalte = 3;
-    gegner.DoppeldrohungAbstand = {0, 99, 99};
+    gegner.DoppeldrohungenZuruecksetzen();
     // A list that would be a double threat of distance 0.
-    gegner.LetzteDrohung[Farbe::Rot] = 1;
-    gegner.DrohungSpalte[0][Farbe::Rot] = 5;
-    gegner.DrohungSpalte[1][Farbe::Rot] = 6;
-    gegner.DrohungAbstand[0][Farbe::Rot] = 0;
-    gegner.DrohungAbstand[1][Farbe::Rot] = 0;
-    gegner.DoppeldrohungSuchen(Farbe::Rot);
-    EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], 99) << fall.brett;
+    gegner.DoppeldrohungSuchen(ZuSpalte(3), Farbe::Rot, ListeAus({{5, 0}, {6, 0}}));
+    EXPECT_EQ(gegner.Tafeln().DoppeldrohungAbstand[Farbe::Rot], 99) << fall.brett;
   }
 }
 

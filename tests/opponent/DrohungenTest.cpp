@@ -1,3 +1,4 @@
+#include <ostream>
 #include <vector>
 
 #include "Gegnerfall.h"
@@ -7,28 +8,29 @@ namespace {
 
 using DrohungenTest = Gegnerfall;
 
-struct Drohung {
+// An entry as a table row writes it.
+struct Eintrag {
   int spalte, zeile, abstand;
-  bool operator==(const Drohung&) const = default;
+  bool operator==(const Eintrag&) const = default;
 };
 
-std::vector<Drohung> Liste(const Gegner& gegner, Farbe farbe) {
-  std::vector<Drohung> liste;
-  for (int n = 0; n <= gegner.LetzteDrohung[farbe]; ++n) {
-    liste.push_back(
-        {gegner.DrohungSpalte[n][farbe], gegner.DrohungZeile[n][farbe], gegner.DrohungAbstand[n][farbe]});
-  }
-  return liste;
+std::ostream& operator<<(std::ostream& aus, const Eintrag& e) {
+  return aus << "(" << e.spalte << "," << e.zeile << " d" << e.abstand << ")";
 }
 
-std::ostream& operator<<(std::ostream& aus, const Drohung& d) {
-  return aus << "(" << d.spalte << "," << d.zeile << " d" << d.abstand << ")";
+std::vector<Eintrag> Eintraege(const Drohungsliste& liste) {
+  std::vector<Eintrag> eintraege;
+  for (int n = 0; n < liste.anzahl; ++n) {
+    const Drohung& d = liste.eintraege[n];
+    eintraege.push_back({d.spalte, d.zeile, d.abstand});
+  }
+  return eintraege;
 }
 
 struct Listenfall {
   const char* brett;
-  std::vector<Drohung> rot;
-  std::vector<Drohung> gelb;
+  std::vector<Eintrag> rot;
+  std::vector<Eintrag> gelb;
 };
 
 TEST_F(DrohungenTest, ListsInScanOrderWithDistances) {
@@ -52,21 +54,10 @@ TEST_F(DrohungenTest, ListsInScanOrderWithDistances) {
   for (const auto& fall : faelle) {
     Stellen(fall.brett, Farbe::Rot);
     const Spielbrett vorher = brett;
-    gegner.DrohungenSammeln(Farbe::Rot);
-    gegner.DrohungenSammeln(Farbe::Gelb);
-    EXPECT_EQ(Liste(gegner, Farbe::Rot), fall.rot) << fall.brett;
-    EXPECT_EQ(Liste(gegner, Farbe::Gelb), fall.gelb) << fall.brett;
+    EXPECT_EQ(Eintraege(gegner.DrohungenSammeln(Farbe::Rot)), fall.rot) << fall.brett;
+    EXPECT_EQ(Eintraege(gegner.DrohungenSammeln(Farbe::Gelb)), fall.gelb) << fall.brett;
     EXPECT_TRUE(GleicheStellung(brett, vorher));
   }
-}
-
-TEST_F(DrohungenTest, OneColourLeavesTheOtherColoursListAlone) {
-  Stellen("0000000/0000000/0000000/1110000/2220000/2220000", Farbe::Rot);
-  gegner.DrohungenSammeln(Farbe::Gelb);
-  Stellen("0000000/0000000/0000000/0000000/0000000/0000000", Farbe::Rot);
-  gegner.DrohungenSammeln(Farbe::Rot);
-  EXPECT_EQ(gegner.LetzteDrohung[Farbe::Rot], -1);
-  EXPECT_EQ(Liste(gegner, Farbe::Gelb), (std::vector<Drohung>{{3, 0, 0}, {3, 1, 1}}));
 }
 
 TEST_F(DrohungenTest, LeereZellenDarunter) {
@@ -81,7 +72,7 @@ TEST_F(DrohungenTest, LeereZellenDarunter) {
       {2, 0, 0}, {2, 4, 3},
   };
   for (const auto& fall : faelle) {
-    EXPECT_EQ(gegner.LeereZellenDarunter(static_cast<std::uint8_t>(fall.spalte), fall.zeile), fall.leer)
+    EXPECT_EQ(gegner.LeereZellenDarunter(ZuSpalte(fall.spalte), fall.zeile), fall.leer)
         << fall.spalte << "," << fall.zeile;
   }
 }

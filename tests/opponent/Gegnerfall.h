@@ -26,7 +26,7 @@ class Gegnerfall : public ::testing::Test {
 
 // Candidate and verdict, in the order BesteSpalte reached them.
 struct Urteilsprotokoll : Beobachter {
-  void Bewertet(const Gegner&, int kandidat, Urteil urteil) override {
+  void Bewertet(const Gegner&, Spalte kandidat, Urteil urteil) override {
     urteile.emplace_back(kandidat, urteil);
   }
   std::vector<std::pair<int, Urteil>> urteile;

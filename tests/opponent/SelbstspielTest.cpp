@@ -8,7 +8,7 @@ namespace qw::test {
 namespace {
 
 struct AlleUrteile : Beobachter {
-  void Bewertet(const Gegner&, int kandidat, Urteil urteil) override {
+  void Bewertet(const Gegner&, Spalte kandidat, Urteil urteil) override {
     if (urteil >= Urteil::VerworfenGegnerSofortsieg) verworfen[kandidat] = 1;
   }
   std::array<std::uint8_t, 7> verworfen{};
@@ -24,18 +24,18 @@ TEST(SelbstspielTest, EveryCallLeavesTheBoardAndExcludesExactlyWhatItRejected) {
       const int frei = brett.AnzahlFreieFelder();
       AlleUrteile urteile;
       gegner.BeobachterSetzen(&urteile);
-      const int spalte = gegner.BesteSpalte();
+      const Spalte spalte = gegner.BesteSpalte();
       ++aufrufe;
       ASSERT_TRUE(GleicheStellung(brett, vorher)) << "game " << spiel << ", call " << aufrufe;
       ASSERT_GE(spalte, 0);
       ASSERT_LT(spalte, Spaltenzahl);
       ASSERT_FALSE(brett.SpalteVoll(spalte));
       if (frei >= 3 && frei <= 39) {
-        for (int c = 0; c < Spaltenzahl; ++c) {
-          ASSERT_EQ(gegner.Spaltensperre[c], (brett.SpalteVoll(c) || urteile.verworfen[c]) ? 1 : 0)
+        for (const Spalte c : AlleSpalten) {
+          ASSERT_EQ(gegner.Tafeln().Spaltensperre[c], (brett.SpalteVoll(c) || urteile.verworfen[c]) ? 1 : 0)
               << "game " << spiel << ", call " << aufrufe << ", column " << c;
         }
-        ASSERT_EQ(gegner.Ausgangsspieler, brett.SpielerAmZug());
+        ASSERT_EQ(gegner.Tafeln().Ausgangsspieler, brett.SpielerAmZug());
       }
       brett.Einwerfen(spalte);
     }

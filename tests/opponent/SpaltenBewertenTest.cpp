@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "Gegnerfall.h"
 
@@ -9,18 +10,19 @@ using SpaltenBewertenTest = Gegnerfall;
 using Werte = std::array<std::int32_t, 3>;  // [0] sum, [1] red, [2] yellow
 
 Werte WerteVon(const Gegner& gegner, int spalte) {
-  return {gegner.Spaltenwert[spalte][0], gegner.Spaltenwert[spalte][1], gegner.Spaltenwert[spalte][2]};
+  return {gegner.Tafeln().Spaltenwert[spalte][0], gegner.Tafeln().Spaltenwert[spalte][1],
+          gegner.Tafeln().Spaltenwert[spalte][2]};
 }
 
 TEST_F(SpaltenBewertenTest, EmptyBoardScoresAndOrder) {
-  gegner.Landezeile = brett.Einwurfzeilen();
   gegner.SpaltenBewerten();
   const std::int32_t erwartet[] = {9, 10, 11, 15, 11, 10, 9};
   for (int c = 0; c < Spaltenzahl; ++c) {
     EXPECT_EQ(WerteVon(gegner, c), (Werte{2 * erwartet[c], erwartet[c], erwartet[c]})) << "column " << c;
   }
   // Equal keys: the higher column first.
-  EXPECT_EQ(gegner.Spaltenfolge, (std::array<std::int32_t, 7>{3, 4, 2, 5, 1, 6, 0}));
+  const auto& folge = gegner.Tafeln().Spaltenfolge;
+  EXPECT_EQ(std::vector<int>(folge.begin(), folge.end()), (std::vector<int>{3, 4, 2, 5, 1, 6, 0}));
 }
 
 // One column scored on a small board; the comment says what the row shows.
@@ -51,7 +53,6 @@ TEST_F(SpaltenBewertenTest, LineScoresOfOneColumn) {
   for (const auto& fall : faelle) {
     Stellen(fall.brett, Farbe::Rot);
     const Spielbrett vorher = brett;
-    gegner.Landezeile = brett.Einwurfzeilen();
     gegner.SpaltenBewerten();
     EXPECT_EQ(WerteVon(gegner, fall.spalte), fall.werte) << fall.brett;
     // The placeholder 77 is gone and nothing else moved.
@@ -62,31 +63,29 @@ TEST_F(SpaltenBewertenTest, LineScoresOfOneColumn) {
 TEST_F(SpaltenBewertenTest, FullAndExcludedColumnsSortLast) {
   // Column 5 full; column 2 excluded for red.
   Stellen("0000020/0000010/0000020/0000010/0000020/0000010", Farbe::Rot);
-  gegner.Ausgangsspieler = Farbe::Rot;
-  gegner.Spaltensperre[2] = 1;
-  gegner.Landezeile = brett.Einwurfzeilen();
+  gegner.SperrenSetzen(Farbe::Rot, {0, 0, 1, 0, 0, 0, 0});
   gegner.SpaltenBewerten();
   EXPECT_EQ(WerteVon(gegner, 2), (Werte{-4545, -4545, -4545}));
   EXPECT_EQ(WerteVon(gegner, 5), (Werte{-9999, -9999, -9999}));
-  EXPECT_EQ(gegner.Spaltenfolge[5], 2);
-  EXPECT_EQ(gegner.Spaltenfolge[6], 5);
+  EXPECT_EQ(gegner.Tafeln().Spaltenfolge[5], 2);
+  EXPECT_EQ(gegner.Tafeln().Spaltenfolge[6], 5);
 
   // With the other colour to move the exclusion does not bind: scored normally.
   brett.Aufstellen(brett.Spielfeld(), Farbe::Gelb);
   gegner.SpaltenBewerten();
-  EXPECT_GT(gegner.Spaltenwert[2][1], 0);
-  EXPECT_EQ(gegner.Spaltenwert[2][0], gegner.Spaltenwert[2][1] + gegner.Spaltenwert[2][2]);
-  EXPECT_EQ(gegner.Spaltenfolge[6], 5);
+  EXPECT_GT(gegner.Tafeln().Spaltenwert[2][1], 0);
+  EXPECT_EQ(gegner.Tafeln().Spaltenwert[2][0],
+            gegner.Tafeln().Spaltenwert[2][1] + gegner.Tafeln().Spaltenwert[2][2]);
+  EXPECT_EQ(gegner.Tafeln().Spaltenfolge[6], 5);
 }
 
 TEST_F(SpaltenBewertenTest, ColumnBadForBothColoursSortsAfterScoredOnes) {
   // Row 1 is completed in column 3 by yellow (on top of red) and by red (on
   // top of yellow), so both scores of column 3 are -999 and so is its key.
   Stellen("0000000/0000000/0000000/0000000/2220111/1210212", Farbe::Rot);
-  gegner.Landezeile = brett.Einwurfzeilen();
   gegner.SpaltenBewerten();
   EXPECT_EQ(WerteVon(gegner, 3), (Werte{-1998, -999, -999}));
-  EXPECT_EQ(gegner.Spaltenfolge[6], 3);
+  EXPECT_EQ(gegner.Tafeln().Spaltenfolge[6], 3);
 }
 
 TEST_F(SpaltenBewertenTest, WhereBothColoursWouldCompleteFourTheJudgesOrderDecides) {
@@ -94,7 +93,6 @@ TEST_F(SpaltenBewertenTest, WhereBothColoursWouldCompleteFourTheJudgesOrderDecid
   // judge meets red's row first, so yellow's win on top is not reported and
   // red keeps its score. The same inside a proposal as on its own.
   Stellen("0000000/0000000/0000000/0000000/2220000/1110000", Farbe::Gelb);
-  gegner.Landezeile = brett.Einwurfzeilen();
   gegner.SpaltenBewerten();
   EXPECT_EQ(WerteVon(gegner, 3), (Werte{28, 15, 13}));
   gegner.SpalteVorschlagen();

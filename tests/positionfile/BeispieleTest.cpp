@@ -29,18 +29,19 @@ std::string Inhalt(const fs::path& pfad) {
 // is played on a copy of the board, so nothing needs taking back.
 bool GewinntMit(Spielbrett brett, int spalte, int zuege) {
   const Farbe ich = brett.SpielerAmZug();
-  brett.Einwerfen(spalte);
+  brett.Einwerfen(ZuSpalte(spalte));
   bool gewonnen = brett.Spielausgang() == SiegVon(ich);
   if (!gewonnen && zuege > 1 && brett.Spielausgang() == Ausgang::SpielLaeuft) {
     gewonnen = true;
     for (int antwort = 0; antwort < Spaltenzahl && gewonnen; ++antwort) {
-      if (brett.SpalteVoll(antwort)) continue;
+      if (brett.SpalteVoll(ZuSpalte(antwort))) continue;
       Spielbrett beantwortet = brett;
-      beantwortet.Einwerfen(antwort);
+      beantwortet.Einwerfen(ZuSpalte(antwort));
       bool irgendeiner = false;
       if (beantwortet.Spielausgang() == Ausgang::SpielLaeuft) {
         for (int weiter = 0; weiter < Spaltenzahl && !irgendeiner; ++weiter) {
-          irgendeiner = !beantwortet.SpalteVoll(weiter) && GewinntMit(beantwortet, weiter, zuege - 1);
+          irgendeiner =
+              !beantwortet.SpalteVoll(ZuSpalte(weiter)) && GewinntMit(beantwortet, weiter, zuege - 1);
         }
       }
       gewonnen = irgendeiner;
@@ -52,7 +53,7 @@ bool GewinntMit(Spielbrett brett, int spalte, int zuege) {
 std::vector<int> SiegbringendeSpalten(Spielbrett brett, int zuege) {
   std::vector<int> spalten;
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-    if (!brett.SpalteVoll(spalte) && GewinntMit(brett, spalte, zuege)) spalten.push_back(spalte);
+    if (!brett.SpalteVoll(ZuSpalte(spalte)) && GewinntMit(brett, spalte, zuege)) spalten.push_back(spalte);
   }
   return spalten;
 }
@@ -107,7 +108,7 @@ TEST(BeispieleTest, ThePuzzlesAreWhatTheirNamesSay) {
   std::vector<int> rettend;
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
     Spielbrett danach = gelb;
-    danach.Einwerfen(spalte);
+    danach.Einwerfen(ZuSpalte(spalte));
     if (SiegbringendeSpalten(danach, 1).empty()) rettend.push_back(spalte);
   }
   EXPECT_EQ(rettend, std::vector<int>{4});

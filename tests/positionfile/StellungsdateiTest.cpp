@@ -72,7 +72,7 @@ TEST(StellungSchreibenTest, EveryRandomPlayedPositionIs170BytesAndReadsBackTheSa
     brett.Aufstellen(brett.Spielfeld(), (runde % 2 == 0) ? Farbe::Rot : Farbe::Gelb);
     const int zuege = static_cast<int>(zufall() % 43);
     for (int zug = 0; zug < zuege; ++zug) {
-      const int spalte = static_cast<int>(zufall() % Spaltenzahl);
+      const Spalte spalte = ZuSpalte(static_cast<int>(zufall() % Spaltenzahl));
       if (brett.SpalteVoll(spalte)) continue;
       brett.Einwerfen(spalte);
     }

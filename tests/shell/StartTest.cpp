@@ -152,7 +152,7 @@ TEST(ProgrammlaufTest, TurnsTheEarlyEndsIntoExitStatuses) {
                          [] {
                            Spielbrett brett =
                                test::BrettAus("1000000/2000000/1000000/2000000/1000000/2000000");
-                           brett.Spalteprobeweisefuellen(0);
+                           brett.Spalteprobeweisefuellen(ZuSpalte(0));
                            return 0;
                          }),
             -1);

@@ -29,7 +29,7 @@ inline Spielbrett BrettAus(std::string_view zeilen, Farbe amZug = Farbe::Rot) {
 // Plays the columns of a move string ("3344") from an empty board, red first.
 inline Spielbrett BrettNachZuegen(std::string_view zuege) {
   Spielbrett brett;
-  for (char zeichen : zuege) brett.Einwerfen(zeichen - '0');
+  for (char zeichen : zuege) brett.Einwerfen(ZuSpalte(zeichen - '0'));
   return brett;
 }
 

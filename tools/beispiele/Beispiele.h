@@ -34,7 +34,7 @@ inline Spielbrett BrettNachZuegen(const char* zuege) {
   Spielbrett brett;
   for (const char* zug = zuege; *zug != '\0'; ++zug) {
     assert(*zug >= '0' && *zug < '0' + Spaltenzahl);
-    brett.Einwerfen(*zug - '0');
+    brett.Einwerfen(ZuSpalte(*zug - '0'));
   }
   return brett;
 }

@@ -43,8 +43,8 @@ std::string Wert(std::int32_t wert) {
 
 // What the fallback does, in the order of the last scoring.
 std::string Ausweichwahl(const Gegner& gegner) {
-  return Text("    a random pick between columns ", gegner.Spaltenfolge[0], " and ", gegner.Spaltenfolge[1],
-              ", or the best column not excluded.\n");
+  return Text("    a random pick between columns ", gegner.Tafeln().Spaltenfolge[0], " and ",
+              gegner.Tafeln().Spaltenfolge[1], ", or the best column not excluded.\n");
 }
 
 // Watches one BesteSpalte call and tells a player, as it happens, what the
@@ -56,13 +56,13 @@ class Erklaerer : public Beobachter {
   // proposer answers alone, once.
   Erklaerer(std::ostream& aus, bool kandidatentest) : aus_(aus), kandidatentest_(kandidatentest) {}
 
-  void Vorschlag(const Gegner& gegner, int zug, int spalte) override;
-  void Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) override;
-  void Rueckfall(const Gegner& gegner, int spalte, bool remisspalte) override;
+  void Vorschlag(const Gegner& gegner, int zug, Spalte spalte) override;
+  void Bewertet(const Gegner& gegner, Spalte kandidat, Urteil urteil) override;
+  void Rueckfall(const Gegner& gegner, Spalte spalte, bool remisspalte) override;
 
   // The scores, the order, immediate wins and double threats of the position
   // on which the last proposal ran, and the rule that chose `spalte`.
-  void VorschlagErklaeren(const Gegner& gegner, int spalte);
+  void VorschlagErklaeren(const Gegner& gegner, Spalte spalte);
 
  private:
   std::ostream& aus_;
@@ -72,7 +72,7 @@ class Erklaerer : public Beobachter {
   std::string linie_;
 };
 
-void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
+void Erklaerer::VorschlagErklaeren(const Gegner& gegner, Spalte spalte) {
   const Farbe s = gegner.Brett().SpielerAmZug();
   const Farbe o = AndereFarbe(s);
 
@@ -84,35 +84,37 @@ void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
   const char* namen[3] = {"sum", "red", "yellow"};
   for (int index : {Nummer(Farbe::Rot), Nummer(Farbe::Gelb), Summe}) {
     aus_ << "    " << std::left << std::setw(9) << namen[index] << std::right;
-    for (int c = 0; c < Spaltenzahl; ++c) aus_ << std::setw(6) << Wert(gegner.Spaltenwert[c][index]);
+    for (int c = 0; c < Spaltenzahl; ++c) aus_ << std::setw(6) << Wert(gegner.Tafeln().Spaltenwert[c][index]);
     aus_ << '\n';
   }
   aus_ << "  Column order (best first, ties to the higher column):";
-  for (int c : gegner.Spaltenfolge) aus_ << ' ' << c;
+  for (int c : gegner.Tafeln().Spaltenfolge) aus_ << ' ' << c;
   aus_ << '\n';
 
   aus_ << "  Completes four at once:";
   for (const Farbe p : {s, o}) {
     aus_ << ' ' << Farbname(p) << ' '
-         << (gegner.Sofortsieg[p] == 1 ? Text("in column ", static_cast<int>(gegner.Gewinnspalte[p]))
-                                       : std::string("no"))
+         << (gegner.Tafeln().Sofortsieg[p] == 1
+                 ? Text("in column ", static_cast<int>(gegner.Tafeln().Gewinnspalte[p]))
+                 : std::string("no"))
          << (p == s ? ";" : "\n");
   }
-  const bool gerechnet = gegner.Sofortsieg[Farbe::Rot] == 0 && gegner.Sofortsieg[Farbe::Gelb] == 0;
+  const bool gerechnet =
+      gegner.Tafeln().Sofortsieg[Farbe::Rot] == 0 && gegner.Tafeln().Sofortsieg[Farbe::Gelb] == 0;
   if (gerechnet) {
     aus_ << "  Soonest double threat after one move:\n";
     for (const Farbe p : {s, o}) {
       aus_ << "    " << std::left << std::setw(7) << Farbname(p) << std::right << ' '
-           << Abstand(gegner.DoppeldrohungAbstand[p]);
-      if (gegner.DoppeldrohungAbstand[p] != KeineDoppeldrohung) {
-        aus_ << ", by playing column " << static_cast<int>(gegner.DoppeldrohungSpalte[p]);
+           << Abstand(gegner.Tafeln().DoppeldrohungAbstand[p]);
+      if (gegner.Tafeln().DoppeldrohungAbstand[p] != KeineDoppeldrohung) {
+        aus_ << ", by playing column " << static_cast<int>(gegner.Tafeln().DoppeldrohungSpalte[p]);
       }
       aus_ << '\n';
     }
   }
 
   aus_ << "  The proposer chooses column " << spalte << ": ";
-  switch (gegner.LetzteRegel) {
+  switch (gegner.Tafeln().LetzteRegel) {
     case Regel::EigenerSofortsieg:
       aus_ << "it completes four for " << Farbname(s) << ".\n";
       break;
@@ -127,8 +129,8 @@ void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
       break;
     case Regel::AusweichNachDoppeldrohung:
       aus_ << "fallback, since\n    " << Farbname(s) << "'s double threat ("
-           << Kurzabstand(gegner.DoppeldrohungAbstand[s]) << ") comes later than " << Farbname(o) << "'s ("
-           << Kurzabstand(gegner.DoppeldrohungAbstand[o]) << "):\n"
+           << Kurzabstand(gegner.Tafeln().DoppeldrohungAbstand[s]) << ") comes later than " << Farbname(o)
+           << "'s (" << Kurzabstand(gegner.Tafeln().DoppeldrohungAbstand[o]) << "):\n"
            << Ausweichwahl(gegner);
       break;
     case Regel::Ausweich:
@@ -140,7 +142,7 @@ void Erklaerer::VorschlagErklaeren(const Gegner& gegner, int spalte) {
   }
 }
 
-void Erklaerer::Vorschlag(const Gegner& gegner, int zug, int spalte) {
+void Erklaerer::Vorschlag(const Gegner& gegner, int zug, Spalte spalte) {
   const Farbe amZug = gegner.Brett().SpielerAmZug();
   if (zug == 0) {
     seite_ = amZug;
@@ -152,8 +154,8 @@ void Erklaerer::Vorschlag(const Gegner& gegner, int zug, int spalte) {
     ++durchgang_;
     aus_ << "\nPass " << durchgang_ << ", root position, " << Farbname(amZug) << " to move";
     bool gesperrt = false;
-    for (int c = 0; c < Spaltenzahl; ++c) {
-      if (gegner.Spaltensperre[c] == 1 && !gegner.Brett().SpalteVoll(c)) {
+    for (const Spalte c : AlleSpalten) {
+      if (gegner.Tafeln().Spaltensperre[c] == 1 && !gegner.Brett().SpalteVoll(c)) {
         aus_ << (gesperrt ? ", " : ", rejected so far: ") << c;
         gesperrt = true;
       }
@@ -168,10 +170,10 @@ void Erklaerer::Vorschlag(const Gegner& gegner, int zug, int spalte) {
   linie_ += std::to_string(spalte);
 }
 
-void Erklaerer::Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) {
+void Erklaerer::Bewertet(const Gegner& gegner, Spalte kandidat, Urteil urteil) {
   const Farbe s = seite_;
   const Farbe o = AndereFarbe(s);
-  const auto& abstand = gegner.DoppeldrohungAbstand;
+  const auto& abstand = gegner.Tafeln().DoppeldrohungAbstand;
   aus_ << "  Candidate " << kandidat << "; the line the proposer plays for both sides:\n"
        << "    " << linie_ << "\n    ";
   switch (urteil) {
@@ -202,7 +204,7 @@ void Erklaerer::Bewertet(const Gegner& gegner, int kandidat, Urteil urteil) {
   }
 }
 
-void Erklaerer::Rueckfall(const Gegner& gegner, int spalte, bool remisspalte) {
+void Erklaerer::Rueckfall(const Gegner& gegner, Spalte spalte, bool remisspalte) {
   aus_ << "\nEvery column is full or rejected.\n";
   if (remisspalte) {
     aus_ << "  Plays the last draw move remembered: column " << spalte << ".\n";
@@ -210,7 +212,7 @@ void Erklaerer::Rueckfall(const Gegner& gegner, int spalte, bool remisspalte) {
   }
   aus_ << "  No draw move to fall back on: takes the first column that is not full in the\n"
           "  order left by the last proposal inside the line (";
-  for (int i = 0; i < Spaltenzahl; ++i) aus_ << (i ? " " : "") << gegner.Spaltenfolge[i];
+  for (int i = 0; i < Spaltenzahl; ++i) aus_ << (i ? " " : "") << gegner.Tafeln().Spaltenfolge[i];
   aus_ << "): column " << spalte << ".\n";
 }
 
@@ -235,14 +237,15 @@ int Erklaerung(Aufruf& aufruf) {
     } else if (frei == 2) {
       aus << "Two empty cells: the proposer alone decides, with no line played out.\n";
       std::string gesperrt;
-      for (int c = 0; c < Spaltenzahl; ++c) {
-        if (gegner.Spaltensperre[c] == 1 && !brett.SpalteVoll(c)) gesperrt += Text(" ", c);
+      for (const Spalte c : AlleSpalten) {
+        if (gegner.Tafeln().Spaltensperre[c] == 1 && !brett.SpalteVoll(c)) gesperrt += Text(" ", c);
       }
-      if (gegner.Ausgangsspieler == Farbe::Leer) {
+      if (gegner.Tafeln().Ausgangsspieler == Farbe::Leer) {
         aus << "No full candidate test has run yet, so no column is excluded.\n";
       } else {
         aus << "Columns still excluded by the last full candidate test (made for "
-            << Farbname(gegner.Ausgangsspieler) << "):" << (gesperrt.empty() ? " none" : gesperrt) << ".\n"
+            << Farbname(gegner.Tafeln().Ausgangsspieler) << "):" << (gesperrt.empty() ? " none" : gesperrt)
+            << ".\n"
             << "They keep a column out of the scoring only while that side is to move; the\n"
                "fallback avoids them for either side.\n";
       }
@@ -259,7 +262,7 @@ int Erklaerung(Aufruf& aufruf) {
 
     Erklaerer erklaerer(aus, frei >= 3 && frei < Felderzahl - 2);
     gegner.BeobachterSetzen(&erklaerer);
-    const int spalte = gegner.BesteSpalte();
+    const Spalte spalte = gegner.BesteSpalte();
     gegner.BeobachterSetzen(nullptr);
 
     aus << "\n=> " << Farbname(s) << " plays column " << spalte << ".\n";

@@ -28,7 +28,7 @@ int Selbstspiel(Aufruf& aufruf) {
     zuege.clear();
     Ausgang ausgang = Ausgang::SpielLaeuft;
     while (ausgang == Ausgang::SpielLaeuft) {
-      const int spalte = aufruf.sitzung.gegner.BesteSpalte();
+      const Spalte spalte = aufruf.sitzung.gegner.BesteSpalte();
       if (spalte < 0 || spalte >= Spaltenzahl || brett.SpalteVoll(spalte)) {
         aufruf.fehler << "quarzwiesel-cli selfplay: the opponent chose column " << spalte
                       << ", which cannot be played, after the moves " << zuege << '\n';

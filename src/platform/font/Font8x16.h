@@ -13,6 +13,7 @@ inline constexpr int GlyphHeight = 16;
 inline constexpr char FirstGlyph = ' ';
 inline constexpr char LastGlyph = '~';
 inline constexpr int GlyphCount = LastGlyph - FirstGlyph + 1;
+static_assert(GlyphCount == 95, "the printable ASCII characters, space to tilde");
 
 // Glyphs[c - FirstGlyph][row]: row 0 is the top; bit 7 is the leftmost pixel.
 extern const std::uint8_t Glyphs[GlyphCount][GlyphHeight];
