@@ -238,3 +238,14 @@ qw_web_licence_index() {
     printf '</ul>\n<p><a href="../">Zum Spiel</a></p>\n</body>\n</html>\n'
   } >"$folder/index.html"
 }
+
+# The site in SITE, from the browser build BUILD: installed (the page, the
+# game, the licences and the seal, os/web/Packaging.cmake) and its zip from
+# CPack beside it, where a game portal's player finds it.
+qw_web_site() {
+  local build="$1" site="$2"
+  rm -rf "$site"
+  cmake --install "$build" --prefix "$site" >/dev/null
+  (cd "$build" && cpack --config CPackConfig.cmake >/dev/null)
+  cp "$build"/Quarzwiesel-*-web.zip "$site/"
+}

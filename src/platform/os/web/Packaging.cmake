@@ -1,0 +1,46 @@
+# The site (cmake --install, which scripts/web puts into build/web) and its
+# zip (CPack): the page, the game's code and data, and the licence notices of
+# everything in it (SDL2, the media libraries and the font are in the wasm).
+# The zip holds the site as it is, index.html at its root, as game portals
+# take it.
+set(qw_web ${CMAKE_CURRENT_LIST_DIR})
+install(FILES $<TARGET_FILE_DIR:quarzwiesel>/quarzwiesel.js $<TARGET_FILE_DIR:quarzwiesel>/quarzwiesel.wasm
+  $<TARGET_FILE_DIR:quarzwiesel>/quarzwiesel.data DESTINATION .)
+install(FILES ${qw_web}/index.html ${qw_web}/service-worker.js ${qw_web}/quarzwiesel.webmanifest DESTINATION .)
+foreach(qw_size 32 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/hicolor/${qw_size}x${qw_size}/apps/quarzwiesel.png
+    DESTINATION icons RENAME quarzwiesel-${qw_size}.png)
+endforeach()
+
+qw_library_prefixes()
+qw_install_licences(Lizenzen
+  ${PROJECT_SOURCE_DIR}/LICENSE Quarzwiesel.txt
+  ${qw_sdl2_prefix}/share/licenses/SDL2/LICENSE.txt SDL2.txt
+  ${PROJECT_SOURCE_DIR}/src/platform/font/COPYRIGHT.u_vga16 Schrift-u_vga16.txt
+  ${qw_jpeg_prefix}/share/licenses/libjpeg-turbo-LICENSE.md libjpeg-turbo.txt
+  ${qw_jpeg_prefix}/share/licenses/libjpeg-turbo-README.ijg libjpeg-turbo-README.ijg.txt
+  ${qw_png_prefix}/share/licenses/libpng.txt libpng.txt
+  ${qw_png_prefix}/share/licenses/zlib.txt zlib.txt
+  ${qw_vorbis_prefix}/share/licenses/libogg.txt libogg.txt
+  ${qw_vorbis_prefix}/share/licenses/libvorbis.txt libvorbis.txt
+  /usr/share/doc/emscripten/copyright emscripten.txt)
+
+# Last, over the files installed: an index of the notices, so that the
+# page's link to them works on any static server, and the seal (the sizes,
+# the list of files and the version) written into the page and its service
+# worker.
+install(CODE "set(qw_web_lib \"${PROJECT_SOURCE_DIR}/scripts/lib/web.sh\")")
+install(CODE [[
+  execute_process(
+    COMMAND bash -c [=[source "$0" && qw_web_licence_index "$1" && qw_web_seal "$1"]=]
+      "${qw_web_lib}" "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}"
+    COMMAND_ERROR_IS_FATAL ANY)
+]])
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME Quarzwiesel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME Quarzwiesel-${PROJECT_VERSION}-web)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+include(CPack)
