@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ausgang::GelbGewinnt},
         // ...and at the same start the rising diagonal before the falling one.
         AusgangFall{"steigend_vor_fallend", "0000000/0000000/2001000/0210000/0120000/1002000", Ausgang::RotGewinnt}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& fall) { return fall.param.name; });
 
 }  // namespace
 }  // namespace qw
