@@ -16,6 +16,8 @@ namespace qw {
 
 namespace {
 
+// The JavaScript below is no C++ to clang-format, which would split "=>" and "!==".
+// clang-format off
 EM_ASYNC_JS(void, ShowPageMessage, (const char* caption, const char* text), {
   await Module.qwPage.message(UTF8ToString(caption), UTF8ToString(text));
 });
@@ -35,6 +37,7 @@ EM_ASYNC_JS(char*, ChoosePageFile,
   stringToUTF8(path, text, size);
   return text;
 });
+// clang-format on
 
 // The game names files by their paths, which in the page are the page's own
 // business ("/Gewaehlt/x.txt"): the player knows a file by its name alone. So
