@@ -69,8 +69,9 @@ int Gegner::Kandidatentest(std::uint8_t frei) {
     const std::uint8_t kandidat = Vorschlagen(0);
     // Someone completes four at once: the candidate wins or blocks it; no
     // line could tell more.
-    const Urteil urteil = Sofortsieg[Farbe::Rot] == 1 || Sofortsieg[Farbe::Gelb] == 1 ? Urteil::SofortsiegAmStart
-                                                                        : LinieSpielen(kandidat, frei);
+    const Urteil urteil = Sofortsieg[Farbe::Rot] == 1 || Sofortsieg[Farbe::Gelb] == 1
+                              ? Urteil::SofortsiegAmStart
+                              : LinieSpielen(kandidat, frei);
     if (!Angenommen(urteil)) {
       Spaltensperre[kandidat] = 1;
       ++gesperrt;

@@ -34,7 +34,7 @@ inline constexpr std::int32_t WertVoll = -9999;         // a full column
 inline constexpr std::int32_t UnterAllenWerten = -10000;
 static_assert(0 > WertSiegDarueber && WertSiegDarueber > WertGesperrt && WertGesperrt > WertVoll &&
               WertVoll > UnterAllenWerten);
-inline constexpr int Summe = Nummer(Farbe::Leer);       // Spaltenwert's place for both colours' sum
+inline constexpr int Summe = Nummer(Farbe::Leer);  // Spaltenwert's place for both colours' sum
 
 // Which rule of SpalteVorschlagen chose its column. Not part of the rules
 // themselves; it lets the explanation say why, without repeating the rules.
@@ -174,7 +174,8 @@ class Gegner {
   // Eligible for scoring and evaluation: not full, and not excluded while the
   // side BesteSpalte chooses for is to move (exclusions bind that side only).
   bool Spielbar(int spalte) const {
-    return Landezeile[spalte] != -1 && (brett_.SpielerAmZug() != Ausgangsspieler || Spaltensperre[spalte] == 0);
+    return Landezeile[spalte] != -1 &&
+           (brett_.SpielerAmZug() != Ausgangsspieler || Spaltensperre[spalte] == 0);
   }
   bool Meldet(Farbe farbe, std::uint8_t spalte, int t) const;  // for SiegDarueber
   // BesteSpalte's parts (BesteSpalte.cpp).

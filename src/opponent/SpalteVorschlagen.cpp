@@ -41,7 +41,8 @@ int Gegner::SpalteVorschlagen() {
       const Probestein stein(brett_.Probezelle(c, Landezeile[c]), p);
       // Without an earlier line, the judge reports p exactly when the new
       // piece completes four.
-      const bool gewinnt = ohneLinie_ ? VierDurch(feld, c, Landezeile[c]) : brett_.Spielausgang() == SiegVon(p);
+      const bool gewinnt =
+          ohneLinie_ ? VierDurch(feld, c, Landezeile[c]) : brett_.Spielausgang() == SiegVon(p);
       if (gewinnt) {
         Sofortsieg[p] = 1;
         Gewinnspalte[p] = static_cast<std::uint8_t>(c);

@@ -27,7 +27,8 @@ TEST_F(DoppeldrohungTest, SiegDarueber) {
   for (const auto& fall : faelle) {
     Stellen(fall.brett, Farbe::Rot);
     const Spielbrett vorher = brett;
-    EXPECT_EQ(gegner.SiegDarueber(static_cast<std::uint8_t>(fall.spalte), Farbe::Rot), fall.flaggen) << fall.brett;
+    EXPECT_EQ(gegner.SiegDarueber(static_cast<std::uint8_t>(fall.spalte), Farbe::Rot), fall.flaggen)
+        << fall.brett;
     EXPECT_TRUE(GleicheStellung(brett, vorher)) << fall.brett;
   }
 }
@@ -127,7 +128,8 @@ TEST_F(Paare, EquallySoonReplacesOnlyAStrictlyBetterColumn) {
     gegner.Spaltenwert[1][0] = fall.wertBisher;
     gegner.Spaltenwert[6][0] = fall.wertNeu;
     Suchen(fall.liste);
-    EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Rot], fall.spalte) << fall.wertBisher << " vs " << fall.wertNeu;
+    EXPECT_EQ(gegner.DoppeldrohungSpalte[Farbe::Rot], fall.spalte)
+        << fall.wertBisher << " vs " << fall.wertNeu;
     EXPECT_EQ(gegner.DoppeldrohungAbstand[Farbe::Rot], fall.bisherAbstand);
   }
 }

@@ -43,7 +43,8 @@ EM_ASYNC_JS(char*, ChoosePageFile,
 // business ("/Gewaehlt/x.txt"): the player knows a file by its name alone. So
 // every quoted path in a message, "/..../name", is shown as "name".
 std::string NamesNotPaths(std::string text) {
-  for (std::size_t start = text.find("\"/"); start != std::string::npos; start = text.find("\"/", start + 1)) {
+  for (std::size_t start = text.find("\"/"); start != std::string::npos;
+       start = text.find("\"/", start + 1)) {
     const std::size_t end = text.find('"', start + 1);
     if (end == std::string::npos) break;
     const std::size_t lastSlash = text.rfind('/', end);
@@ -64,8 +65,9 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
 
 std::string ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
                        const std::string& initialFolder) {
-  char* chosen = ChoosePageFile(owner.caption.c_str(), title.c_str(), type.name.c_str(), type.extension.c_str(),
-                                save ? 1 : 0, initialFolder.c_str(), static_cast<double>(type.largest));
+  char* chosen =
+      ChoosePageFile(owner.caption.c_str(), title.c_str(), type.name.c_str(), type.extension.c_str(),
+                     save ? 1 : 0, initialFolder.c_str(), static_cast<double>(type.largest));
   if (!chosen) return "";
   std::string path(chosen);
   std::free(chosen);
