@@ -10,10 +10,12 @@ QW_PLAY_PACKAGES=(
 )
 
 # What the tests need on top: GoogleTest, clang with its sanitizer and fuzzer
-# runtimes, and a virtual X server with the tools that drive and photograph it.
+# runtimes, clang-format, and a virtual X server with the tools that drive and
+# photograph it.
 QW_TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  clang-format  # scripts/lib/format-check.sh
   xvfb xdotool x11-utils x11-apps x11-xserver-utils libx11-dev imagemagick
   console-setup-linux  # the console font the 8 x 16 glyph table is checked against
 )

@@ -34,7 +34,7 @@ inline constexpr std::int32_t WertVoll = -9999;         // a full column
 inline constexpr std::int32_t UnterAllenWerten = -10000;
 static_assert(0 > WertSiegDarueber && WertSiegDarueber > WertGesperrt && WertGesperrt > WertVoll &&
               WertVoll > UnterAllenWerten);
-inline constexpr int Summe = Nummer(Farbe::Leer);       // Spaltenwert's place for both colours' sum
+inline constexpr int Summe = Nummer(Farbe::Leer);  // Spaltenwert's place for both colours' sum
 
 // Which rule of SpalteVorschlagen chose its column. Not part of the rules
 // themselves; it lets the explanation say why, without repeating the rules.

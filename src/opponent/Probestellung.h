@@ -34,8 +34,7 @@ static_assert(Farbe::Leer == Farbe{});
 // what the last proposal gave it.
 class Probelinie {
  public:
-  Probelinie(Spielbrett& brett, Farbe ausgangsspieler)
-      : brett_(brett), ausgangsspieler_(ausgangsspieler) {}
+  Probelinie(Spielbrett& brett, Farbe ausgangsspieler) : brett_(brett), ausgangsspieler_(ausgangsspieler) {}
   ~Probelinie() {
     brett_.SpielerAmZugSetzen(ausgangsspieler_);
     brett_.SpielfeldSichern(1);

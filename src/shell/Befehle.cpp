@@ -44,7 +44,8 @@ void Speichern(Platform& platform, const Spielbrett& brett) {
   }
 
   // 3. Write it whole or not at all: a failed save must not cost the old file.
-  const Failure fehler = platform.WriteFileSafely(pfad, StellungSchreiben(brett.Spielfeld(), brett.SpielerAmZug()));
+  const Failure fehler =
+      platform.WriteFileSafely(pfad, StellungSchreiben(brett.Spielfeld(), brett.SpielerAmZug()));
   if (!fehler) return;
 
   // 4. A save that did not happen is said out loud, never passed off as done.

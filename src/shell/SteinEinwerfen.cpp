@@ -47,9 +47,10 @@ void Spiel::SpielendeZeigen(Ausgang ergebnis) {
     Color farbe;
     bool siegklang;
   };
-  const Ansage ansage = ergebnis == Ausgang::RotGewinnt    ? Ansage{"Rot hat gesiegt!", bildschirm::Rot, true}
-                        : ergebnis == Ausgang::GelbGewinnt ? Ansage{"Gelb hat gesiegt!", bildschirm::Gelb, true}
-                                                  : Ansage{"Kein Sieger: Remis!", bildschirm::Gruen, false};
+  const Ansage ansage = ergebnis == Ausgang::RotGewinnt ? Ansage{"Rot hat gesiegt!", bildschirm::Rot, true}
+                        : ergebnis == Ausgang::GelbGewinnt
+                            ? Ansage{"Gelb hat gesiegt!", bildschirm::Gelb, true}
+                            : Ansage{"Kein Sieger: Remis!", bildschirm::Gruen, false};
   platform_.SetDrawColor(ansage.farbe);
   platform_.DrawString(ansage.text, bildschirm::ErgebnisX, bildschirm::ErgebnisY);
   if (ansage.siegklang) platform_.StartSound(medien_.Siegklang);

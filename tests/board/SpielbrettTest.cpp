@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FreieFelderFall{"luecke", "0000000/0000000/0000000/0010000/0010000/0000000", 42},
                       FreieFelderFall{"luecke_hoeher", "0000000/0000000/1000000/0000000/2000000/1000000",
                                       40}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& fall) { return fall.param.name; });
 
 // A real move: where the piece rests, and that the other side moves next.
 struct EinwerfenFall {
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Above a gap (only a loaded file makes one) the piece
         // rests on the topmost piece, as the falling piece shows.
         EinwerfenFall{"ueber_luecke", "0000000/0000000/0000000/0100000/0200000/0000000", Farbe::Gelb, 1, 3}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& fall) { return fall.param.name; });
 
 TEST(SpielfeldLeerenTest, EmptiesEveryCellAndKeepsTheSideToMove) {
   Spielbrett brett = test::BrettAus("1212121/1212121/2121212/1212121/2121212/1212121", Farbe::Gelb);

@@ -26,7 +26,8 @@ TEST_F(SpalteVorschlagenTest, RulesInTheirOrder) {
        "last win in the order"},
       // Only yellow can win: red blocks it even though red could make a
       // double threat with column 3 or 0.
-      {"0000000/0000000/0000000/0000002/0000002/0110002", Farbe::Rot, 6, Regel::GegnerSofortsiegBlocken, "block"},
+      {"0000000/0000000/0000000/0000002/0000002/0110002", Farbe::Rot, 6, Regel::GegnerSofortsiegBlocken,
+       "block"},
       // Yellow makes two playable threats by dropping into column 3.
       {"0000000/0000000/0000000/0000000/0000000/0220000", Farbe::Gelb, 3, Regel::EigeneDoppeldrohung,
        "own double threat"},

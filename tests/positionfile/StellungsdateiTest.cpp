@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Datei({Kopf, Trenner, "1122112", "1122112", "2211221", "1122112", "2211221", "2211221",
                            Trenner, "1 ist am Zug"}),
                     "1122112/1122112/2211221/1122112/2211221/2211221", Farbe::Rot}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& fall) { return fall.param.name; });
 
 // ---------------------------------------------------------------------------
 // Reading what is refused
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         AblehnungFall{"am_zug_fehlt", Datei({Kopf, Trenner, L, L, L, L, L, L, Trenner}), 10, 0, AmZugFehlt},
         AblehnungFall{"kurze_datei", Datei({Kopf, Trenner, L, L}), 10, 0, AmZugFehlt},
         AblehnungFall{"leere_datei", "", 10, 0, AmZugFehlt}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& fall) { return fall.param.name; });
 
 // A stream of `groesse` bytes of 'x' that exists only one block at a time:
 // a file far larger than memory should allow.
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndungFall{"umlaute_im_namen", "/s/Gr\xC3\xBC\xC3\x9F\x65.tXt", "/s/Gr\xC3\xBC\xC3\x9F\x65.tXt"},
         // Only A to Z are letters here: the bytes of a UTF-8 character stay as they are.
         EndungFall{"utf8_vor_xt", "/s/x.\xC3\x9Ext", "/s/x.\xC3\x9Ext.txt"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& fall) { return fall.param.name; });
 
 }  // namespace
 }  // namespace qw

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {0, 255, 0},
                            false,
                            Farbe::Rot}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& fall) { return fall.param.name; });
 
 TEST_F(SteinEinwerfenTest, ACloseRequestDuringTheWaitEndsTheLoopWithoutDrawingTheNewGame) {
   FakePlatform fake2;

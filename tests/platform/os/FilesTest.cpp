@@ -64,12 +64,14 @@ TEST_P(WriteFileSafelyFailureTest, ReportsTheReasonAndChangesNothingOnDisk) {
   EXPECT_EQ(Content(folder / "datei.txt"), "alt");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, WriteFileSafelyFailureTest,
-    ::testing::Values(FailureCase{"target_is_folder", "Unterordner", "Dort liegt ein Ordner mit diesem Namen."},
-                      FailureCase{"folder_missing", "fehlt/neu.txt", "Den Ordner gibt es nicht."},
-                      FailureCase{"folder_is_file", "datei.txt/neu.txt", "Ein Teil des Pfades ist kein Ordner."}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, WriteFileSafelyFailureTest,
+                         ::testing::Values(FailureCase{"target_is_folder", "Unterordner",
+                                                       "Dort liegt ein Ordner mit diesem Namen."},
+                                           FailureCase{"folder_missing", "fehlt/neu.txt",
+                                                       "Den Ordner gibt es nicht."},
+                                           FailureCase{"folder_is_file", "datei.txt/neu.txt",
+                                                       "Ein Teil des Pfades ist kein Ordner."}),
+                         [](const auto& fall) { return fall.param.name; });
 
 TEST_F(FilesTest, AnEmptyPathIsNoFileName) {
   EXPECT_EQ(WriteFileSafely("", fresh).reason, "Es wurde kein Dateiname angegeben.");

@@ -16,6 +16,8 @@ namespace qw {
 
 namespace {
 
+// The JavaScript below is no C++ to clang-format, which would split "=>" and "!==".
+// clang-format off
 EM_ASYNC_JS(void, ShowPageMessage, (const char* caption, const char* text), {
   await Module.qwPage.message(UTF8ToString(caption), UTF8ToString(text));
 });
@@ -35,12 +37,14 @@ EM_ASYNC_JS(char*, ChoosePageFile,
   stringToUTF8(path, text, size);
   return text;
 });
+// clang-format on
 
 // The game names files by their paths, which in the page are the page's own
 // business ("/Gewaehlt/x.txt"): the player knows a file by its name alone. So
 // every quoted path in a message, "/..../name", is shown as "name".
 std::string NamesNotPaths(std::string text) {
-  for (std::size_t start = text.find("\"/"); start != std::string::npos; start = text.find("\"/", start + 1)) {
+  for (std::size_t start = text.find("\"/"); start != std::string::npos;
+       start = text.find("\"/", start + 1)) {
     const std::size_t end = text.find('"', start + 1);
     if (end == std::string::npos) break;
     const std::size_t lastSlash = text.rfind('/', end);
@@ -61,8 +65,9 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
 
 std::string ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
                        const std::string& initialFolder) {
-  char* chosen = ChoosePageFile(owner.caption.c_str(), title.c_str(), type.name.c_str(), type.extension.c_str(),
-                                save ? 1 : 0, initialFolder.c_str(), static_cast<double>(type.largest));
+  char* chosen =
+      ChoosePageFile(owner.caption.c_str(), title.c_str(), type.name.c_str(), type.extension.c_str(),
+                     save ? 1 : 0, initialFolder.c_str(), static_cast<double>(type.largest));
   if (!chosen) return "";
   std::string path(chosen);
   std::free(chosen);

@@ -14,9 +14,12 @@ namespace qw {
 
 namespace {
 
+// The JavaScript below is no C++ to clang-format, which would split "=>" and "!==".
+// clang-format off
 EM_JS(void, PlacePicture, (int width, int height), {
   if (Module.qwPage) Module.qwPage.place(width, height);
 });
+// clang-format on
 
 }  // namespace
 

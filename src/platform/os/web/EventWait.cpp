@@ -12,6 +12,8 @@ namespace qw {
 
 namespace {
 
+// The JavaScript below is no C++ to clang-format, which would split "=>" and "!==".
+// clang-format off
 // SDL's own listeners on the canvas and the page put each event into SDL's
 // queue; these listeners, which run beside them, only end the wait. The
 // promise is kept after SDL's listener has run (the timeout of 0), so that
@@ -30,6 +32,7 @@ EM_ASYNC_JS(void, WaitForPageEvent, (int milliseconds), {
     timer = setTimeout(done, milliseconds);
   });
 });
+// clang-format on
 
 }  // namespace
 

@@ -31,12 +31,15 @@ namespace {
 // What the page did with a save (saves.js's SaveResult).
 enum class PageSave { Kept = 0, NotThePages = 1, StoreFull = 2, StoreFailed = 3 };
 
+// The JavaScript below is no C++ to clang-format, which would split "=>" and "!==".
+// clang-format off
 // Hands the bytes to the page, which keeps them and offers them as a
 // download; returns once the browser has them or has refused them.
 EM_ASYNC_JS(int, SaveInPage, (const char* path, const char* bytes, int size), {
   if (!Module.qwSaves) return 1;
   return await Module.qwSaves.keep(UTF8ToString(path), HEAPU8.slice(bytes, bytes + size));
 });
+// clang-format on
 
 // The C library's reason for the last failed call, where it left one.
 std::error_code ErrnoOr(std::errc otherwise) {

@@ -17,6 +17,8 @@ VideoStart StartVideo() {
 
 namespace {
 
+// The JavaScript below is no C++ to clang-format, which would split "=>" and "!==".
+// clang-format off
 // The browser paints the page only in a frame of its own, once the game has
 // given it its turn; a picture the game has presented is not on the screen
 // before. Resolves after that frame.
@@ -30,6 +32,7 @@ EM_ASYNC_JS(void, WaitForPaintedFrame, (), {
     }, 0));
   });
 });
+// clang-format on
 
 }  // namespace
 

@@ -34,7 +34,7 @@ class WindowsErrorCategory : public std::error_category {
     std::wstring description = length > 0 ? std::wstring(text, length) : std::wstring();
     if (text) ::LocalFree(text);
     while (!description.empty() && (description.back() == L'\n' || description.back() == L'\r' ||
-                                     description.back() == L' ' || description.back() == L'.'))
+                                    description.back() == L' ' || description.back() == L'.'))
       description.pop_back();
     if (description.empty()) return "Windows-Fehler " + std::to_string(error);
     return Utf8(description);
@@ -62,8 +62,9 @@ std::errc MissingFolder(const fs::path& target) {
 // True when the file exists but cannot be opened for deleting because another
 // handle on it does not share that.
 bool OpenInAnotherProgram(const fs::path& target) {
-  HANDLE handle = ::CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE handle =
+      ::CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, 0, nullptr);
   if (handle != INVALID_HANDLE_VALUE) {
     ::CloseHandle(handle);
     return false;
@@ -129,8 +130,9 @@ PathKind KindOfPath(const std::string& path) {
   // Opened, not just asked about, so that devices such as NUL or COM1 (which
   // have attributes like a file) are told apart from files on a disk. Links
   // are followed; FILE_FLAG_BACKUP_SEMANTICS lets folders open too.
-  HANDLE handle = ::CreateFileW(Utf16(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE handle =
+      ::CreateFileW(Utf16(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return PathKind::None;
   PathKind kind = PathKind::None;
   BY_HANDLE_FILE_INFORMATION info{};
@@ -186,7 +188,8 @@ Failure WriteFileSafely(const std::string& path, const std::string& content) {
   // 4. One rename replaces the old file, so the target holds either its old
   //    or its new contents. ReplaceFileW would keep the old file's attributes,
   //    but one of its failures leaves the target gone.
-  if (good && !::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (good &&
+      !::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     error = ::GetLastError();
     good = false;
   }

@@ -22,8 +22,8 @@ void EnterProgramFolder() {
   const std::string folder = base;
   SDL_free(base);
   if (!::SetCurrentDirectoryW(Utf16(folder).c_str()))
-    std::cerr << "Kann nicht in den Programmordner " << folder << " wechseln (Windows-Fehler " << ::GetLastError()
-              << ").\n";
+    std::cerr << "Kann nicht in den Programmordner " << folder << " wechseln (Windows-Fehler "
+              << ::GetLastError() << ").\n";
 }
 
 std::string WorkingFolder() {

@@ -20,8 +20,8 @@
 #include <future>
 #include <thread>
 
-#include "platform/os/posix/LateCalls.h"
 #include "FilesFixture.h"
+#include "platform/os/posix/LateCalls.h"
 
 namespace qw {
 namespace {
@@ -168,13 +168,15 @@ std::string SaveWithoutRoot(const fs::path& target, const std::string& content) 
     ::close(pipe[0]);
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
     const std::string reason = WriteFileSafely(target.string(), content).reason;
-    const bool written = ::write(pipe[1], reason.data(), reason.size()) == static_cast<ssize_t>(reason.size());
+    const bool written =
+        ::write(pipe[1], reason.data(), reason.size()) == static_cast<ssize_t>(reason.size());
     ::_exit(written ? 0 : 3);
   }
   ::close(pipe[1]);
   std::string reason;
   char buffer[256];
-  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+    reason.append(buffer, static_cast<std::size_t>(n));
   ::close(pipe[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -202,7 +204,8 @@ TEST_F(PosixFilesTest, AWriteProtectedFileIsRefusedAndStaysAsItWas) {
   fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(WriteFileSafely(U8(target), fresh).reason, "Die Datei ist schreibgeschuetzt.");
   EXPECT_EQ(Content(target), "alt");
-  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 // An existing, writable file on a medium that is read-only as a whole: the
@@ -224,16 +227,19 @@ TEST_F(PosixFilesTest, AReadOnlyMediumIsNamedAsTheReason) {
       Make(medium / "stellung.txt", "alt");
       fs::permissions(medium / "stellung.txt", fs::perms::all);
       if (::mount("qw-medium", medium.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
-        reason = WriteFileSafely(U8(medium / "stellung.txt"), fresh).reason + "|" + Content(medium / "stellung.txt");
+        reason = WriteFileSafely(U8(medium / "stellung.txt"), fresh).reason + "|" +
+                 Content(medium / "stellung.txt");
       }
     }
-    const bool written = ::write(pipe[1], reason.data(), reason.size()) == static_cast<ssize_t>(reason.size());
+    const bool written =
+        ::write(pipe[1], reason.data(), reason.size()) == static_cast<ssize_t>(reason.size());
     ::_exit(written ? 0 : 3);
   }
   ::close(pipe[1]);
   std::string reason;
   char buffer[256];
-  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+    reason.append(buffer, static_cast<std::size_t>(n));
   ::close(pipe[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -275,11 +281,10 @@ TEST_F(PosixFilesTest, ASaveRemovesTheLeftoversOfKilledSaves) {
   ASSERT_EQ(::utimensat(AT_FDCWD, (folder / ".quarzwiesel-6-6.tmp").c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
 
   EXPECT_EQ(WriteFileSafely(U8(folder / "neu.txt"), fresh), Failure{});
-  EXPECT_EQ(Entries(), (std::vector<std::string>{".quarzwiesel-1-.tmp", ".quarzwiesel-1-1.tmp.txt",
-                                                 ".quarzwiesel-4244-2.tmp", ".quarzwiesel-5-5.tmp",
-                                                 ".quarzwiesel-6-6.tmp", ".quarzwiesel-7.tmp",
-                                                 ".quarzwiesel-x-1.tmp", "Zug.txt", "neu.txt", "quarzwiesel-1-1.tmp",
-                                                 "ziel.txt"}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{
+                           ".quarzwiesel-1-.tmp", ".quarzwiesel-1-1.tmp.txt", ".quarzwiesel-4244-2.tmp",
+                           ".quarzwiesel-5-5.tmp", ".quarzwiesel-6-6.tmp", ".quarzwiesel-7.tmp",
+                           ".quarzwiesel-x-1.tmp", "Zug.txt", "neu.txt", "quarzwiesel-1-1.tmp", "ziel.txt"}));
   EXPECT_EQ(Content(folder / "ziel.txt"), "ziel");
   EXPECT_EQ(Content(folder / ".quarzwiesel-5-5.tmp" / "drin.txt"), "drin");
 }

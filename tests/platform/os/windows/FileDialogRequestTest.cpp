@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrdnerFall{"umlaute", "C:\\Gr\xC3\xBC\xC3\x9F\x65/Beispiel-Situationen/",
                                  L"C:\\Gr\u00FC\u00DFe\\Beispiel-Situationen"},
                       OrdnerFall{"wurzel", "C:/", L"C:\\"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& fall) { return fall.param.name; });
 
 TEST(DialogAnfrageTest, TheSaveDialogAsksBeforeReplacingAndTheOpenDialogOffersExistingFilesOnly) {
   const FileDialogRequest speichern =

@@ -37,7 +37,8 @@ TEST_F(WindowsFilesTest, AReadOnlyFileIsReportedAndKept) {
 TEST_F(WindowsFilesTest, AFileHeldOpenByAnotherProgramIsReportedAndKept) {
   const fs::path target = folder / "stellung.txt";
   Make(target, "alt");
-  HANDLE other = ::CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE other =
+      ::CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(other, INVALID_HANDLE_VALUE);
   const Failure failure = WriteFileSafely(U8(target), fresh);
   ::CloseHandle(other);
