@@ -10,6 +10,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/../window/game-lib.sh" "$linux_game"
 qw_need compare
 [ -x "$wine_run" ] || { qw_fail "$wine_run is missing: Wine was not found when the build was configured"; qw_finish; }
 
+# The build's Wine prefix is shared with the Wine tests that run without a
+# display, and a Wine program started without one leaves Wine's desktop
+# without one for a few seconds: a window made meanwhile cannot be had ("Das
+# Fenster laesst sich nicht oeffnen"). So these tests run alone (RUN_SERIAL),
+# and whatever Wine of the prefix still lingers is ended before they start.
+WINEPREFIX="$(sed -n 's/^export WINEPREFIX="\(.*\)"$/\1/p' "$wine_run")" wineserver -k 2>/dev/null
+
 # Unpacks the zip into the folder INTO and sets `folder` to the game's folder
 # inside it; a zip that does not unpack ends the test.
 qw_unpack_game() {
