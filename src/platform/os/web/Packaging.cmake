@@ -12,18 +12,8 @@ foreach(qw_size 32 128 256)
     DESTINATION icons RENAME quarzwiesel-${qw_size}.png)
 endforeach()
 
-qw_library_prefixes()
-qw_install_licences(Lizenzen
-  ${PROJECT_SOURCE_DIR}/LICENSE Quarzwiesel.txt
-  ${qw_sdl2_prefix}/share/licenses/SDL2/LICENSE.txt SDL2.txt
-  ${PROJECT_SOURCE_DIR}/src/platform/font/COPYRIGHT.u_vga16 Schrift-u_vga16.txt
-  ${qw_jpeg_prefix}/share/licenses/libjpeg-turbo-LICENSE.md libjpeg-turbo.txt
-  ${qw_jpeg_prefix}/share/licenses/libjpeg-turbo-README.ijg libjpeg-turbo-README.ijg.txt
-  ${qw_png_prefix}/share/licenses/libpng.txt libpng.txt
-  ${qw_png_prefix}/share/licenses/zlib.txt zlib.txt
-  ${qw_vorbis_prefix}/share/licenses/libogg.txt libogg.txt
-  ${qw_vorbis_prefix}/share/licenses/libvorbis.txt libvorbis.txt
-  /usr/share/doc/emscripten/copyright emscripten.txt)
+qw_install_licences(Lizenzen ${PROJECT_SOURCE_DIR}/LICENSE Quarzwiesel.txt)
+qw_install_game_licences(Lizenzen libjpeg-turbo.txt /usr/share/doc/emscripten/copyright emscripten.txt)
 
 # Last, over the files installed: an index of the notices, so that the
 # page's link to them works on any static server, and the seal (the sizes,

@@ -18,16 +18,7 @@ install(FILES ${QW_PORTABLE_TEXT} DESTINATION . RENAME portable.txt)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
 # The libraries' folders (scripts/windows builds them) hold their notices.
-qw_library_prefixes()
-qw_install_licences(Lizenzen
-  ${qw_sdl2_prefix}/share/licenses/SDL2/LICENSE.txt SDL2.txt
-  ${PROJECT_SOURCE_DIR}/src/platform/font/COPYRIGHT.u_vga16 Schrift-u_vga16.txt
-  ${qw_jpeg_prefix}/share/licenses/libjpeg-turbo-LICENSE.md libjpeg-turbo.md
-  ${qw_jpeg_prefix}/share/licenses/libjpeg-turbo-README.ijg libjpeg-turbo-README.ijg.txt
-  ${qw_png_prefix}/share/licenses/libpng.txt libpng.txt
-  ${qw_png_prefix}/share/licenses/zlib.txt zlib.txt
-  ${qw_vorbis_prefix}/share/licenses/libogg.txt libogg.txt
-  ${qw_vorbis_prefix}/share/licenses/libvorbis.txt libvorbis.txt
+qw_install_game_licences(Lizenzen libjpeg-turbo.md
   /usr/share/doc/mingw-w64-x86-64-dev/copyright mingw-w64-winpthreads.txt)
 
 set(CPACK_GENERATOR ZIP)
