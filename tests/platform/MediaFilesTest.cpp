@@ -142,11 +142,13 @@ TEST(MediaFiles, BrokenFilesAreRefusedQuicklyWithTheirReason) {
       {"ogg-two-streams.ogg", NoSound},
       {"ogg-vendor-length-2gb.ogg", NoSound},
       {"ogg-vendor-length.ogg", NoSound},
+      {"png-101-text-chunks.png", NoPicture},
       {"png-8192-square.png", PictureTooLarge},
       {"png-chunk-length.png", NoPicture},
       {"png-cut-in-data.png", NoPicture},
       {"png-huge-header.png", PictureTooLarge},
       {"png-one-pixel-inflating-to-16-mb.png", NoPicture},
+      {"png-text-inflating-to-2-mb.png", NoPicture},
   };
   const std::filesystem::path folder = QW_BROKEN_DIR;
   std::set<std::string> seen;
