@@ -138,6 +138,7 @@ TEST(MediaFiles, BrokenFilesAreRefusedQuicklyWithTheirReason) {
       {"ogg-ends-after-1000-frames.ogg", ""},
       {"ogg-identification-only.ogg", NoSound},
       {"ogg-longer-than-a-minute.ogg", SoundTooLong},
+      {"ogg-stereo-longer-than-a-minute.ogg", SoundTooLong},
       {"ogg-nine-channels.ogg", NoSound},
       {"ogg-two-streams.ogg", NoSound},
       {"ogg-vendor-length-2gb.ogg", NoSound},

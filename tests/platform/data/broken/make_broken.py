@@ -109,6 +109,22 @@ write_ogg("ogg-longer-than-a-minute.ogg", klang)
 # write beyond the room made for the length.
 struct.pack_into("<q", klang, last + 6, 1000)
 write_ogg("ogg-ends-after-1000-frames.ogg", klang)
+# A stereo sound whose last page says 61 seconds: the minute counts sample
+# frames, one sample of each channel, so that two channels do not make it
+# two minutes. A second and a half of two tones from sox (undithered, so
+# that the file comes out the same each time), which oggenc (Debian's
+# vorbis-tools) writes in two audio pages.
+with tempfile.TemporaryDirectory() as folder:
+    wav, ogg = os.path.join(folder, "stereo.wav"), os.path.join(folder, "stereo.ogg")
+    subprocess.run(["sox", "-D", "-n", "-r", "44100", "-c", "2", "-b", "16", wav,
+                    "synth", "1.5", "sine", "440", "sine", "660", "vol", "0.5"], check=True)
+    subprocess.run(["oggenc", "-Q", "--serial", "5157", "-o", ogg, wav], check=True)
+    with open(ogg, "rb") as f:
+        stereo = bytearray(f.read())
+assert stereo[28 + 11] == 2
+last = stereo.rfind(b"OggS")
+struct.pack_into("<q", stereo, last + 6, 61 * 44100)
+write_ogg("ogg-stereo-longer-than-a-minute.ogg", stereo)
 # Two streams, one after the other (ton.ogg under another serial number,
 # then Einwurfklang.ogg): a chain, whose second stream may have other
 # channels and another rate.
