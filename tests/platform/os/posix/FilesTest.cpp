@@ -253,19 +253,23 @@ TEST_F(PosixFilesTest, AReadOnlyMediumIsNamedAsTheReason) {
 
 // A save killed before its rename leaves its temporary file; a later save
 // into the folder removes such leftovers of the game's own, and only those
-// that no running save can own any more: old enough, regular files, named as
-// the save names them.
+// that no running save can own any more: ten minutes old, regular files,
+// named as the save names them.
 TEST_F(PosixFilesTest, ASaveRemovesTheLeftoversOfKilledSaves) {
   const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
-  const auto planted = [&](const std::string& name, const std::string& content) {
+  const auto planted = [&](const std::string& name, const std::string& content,
+                           std::chrono::minutes age = std::chrono::hours(1)) {
     Make(folder / name, content);
-    fs::last_write_time(folder / name, hourAgo);
+    fs::last_write_time(folder / name, fs::file_time_type::clock::now() - age);
   };
-  planted(".quarzwiesel-4242-1.tmp", fresh);  // a whole one
-  planted(".quarzwiesel-4243-17.tmp", "");    // an empty one
-  // Kept: a fresh one (a running save may own it), names the save never
-  // makes, a folder and a link by the right name, the player's own files.
+  planted(".quarzwiesel-4242-1.tmp", fresh);                         // a whole one
+  planted(".quarzwiesel-4243-17.tmp", "");                           // an empty one
+  planted(".quarzwiesel-4245-3.tmp", "", std::chrono::minutes(11));  // past the ten minutes
+  // Kept: a fresh one and one not yet ten minutes old (a running save may
+  // own them), names the save never makes, a folder and a link by the right
+  // name, the player's own files.
   Make(folder / ".quarzwiesel-4244-2.tmp", "");
+  planted(".quarzwiesel-4246-4.tmp", "", std::chrono::minutes(9));
   planted(".quarzwiesel-x-1.tmp", "");
   planted(".quarzwiesel-1-.tmp", "");
   planted(".quarzwiesel-1-1.tmp.txt", "");
@@ -281,10 +285,11 @@ TEST_F(PosixFilesTest, ASaveRemovesTheLeftoversOfKilledSaves) {
   ASSERT_EQ(::utimensat(AT_FDCWD, (folder / ".quarzwiesel-6-6.tmp").c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
 
   EXPECT_EQ(WriteFileSafely(U8(folder / "neu.txt"), fresh), Failure{});
-  EXPECT_EQ(Entries(), (std::vector<std::string>{
-                           ".quarzwiesel-1-.tmp", ".quarzwiesel-1-1.tmp.txt", ".quarzwiesel-4244-2.tmp",
-                           ".quarzwiesel-5-5.tmp", ".quarzwiesel-6-6.tmp", ".quarzwiesel-7.tmp",
-                           ".quarzwiesel-x-1.tmp", "Zug.txt", "neu.txt", "quarzwiesel-1-1.tmp", "ziel.txt"}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{".quarzwiesel-1-.tmp", ".quarzwiesel-1-1.tmp.txt",
+                                                 ".quarzwiesel-4244-2.tmp", ".quarzwiesel-4246-4.tmp",
+                                                 ".quarzwiesel-5-5.tmp", ".quarzwiesel-6-6.tmp",
+                                                 ".quarzwiesel-7.tmp", ".quarzwiesel-x-1.tmp", "Zug.txt",
+                                                 "neu.txt", "quarzwiesel-1-1.tmp", "ziel.txt"}));
   EXPECT_EQ(Content(folder / "ziel.txt"), "ziel");
   EXPECT_EQ(Content(folder / ".quarzwiesel-5-5.tmp" / "drin.txt"), "drin");
 }
