@@ -254,7 +254,7 @@ TEST_F(PosixFilesTest, AReadOnlyMediumIsNamedAsTheReason) {
 // A save killed before its rename leaves its temporary file; a later save
 // into the folder removes such leftovers of the game's own, and only those
 // that no running save can own any more: ten minutes old, regular files,
-// named as the save names them.
+// named as the save names them, the whole name and not its beginning alone.
 TEST_F(PosixFilesTest, ASaveRemovesTheLeftoversOfKilledSaves) {
   const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   const auto planted = [&](const std::string& name, const std::string& content,
@@ -273,6 +273,8 @@ TEST_F(PosixFilesTest, ASaveRemovesTheLeftoversOfKilledSaves) {
   planted(".quarzwiesel-x-1.tmp", "");
   planted(".quarzwiesel-1-.tmp", "");
   planted(".quarzwiesel-1-1.tmp.txt", "");
+  planted(".quarzwiesel-1-1.txt", "");
+  planted(".quarzwiesel-1-1abcd", "");
   planted("quarzwiesel-1-1.tmp", "");
   planted(".quarzwiesel-7.tmp", "");
   planted("Zug.txt", "alt");
@@ -285,11 +287,11 @@ TEST_F(PosixFilesTest, ASaveRemovesTheLeftoversOfKilledSaves) {
   ASSERT_EQ(::utimensat(AT_FDCWD, (folder / ".quarzwiesel-6-6.tmp").c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
 
   EXPECT_EQ(WriteFileSafely(U8(folder / "neu.txt"), fresh), Failure{});
-  EXPECT_EQ(Entries(), (std::vector<std::string>{".quarzwiesel-1-.tmp", ".quarzwiesel-1-1.tmp.txt",
-                                                 ".quarzwiesel-4244-2.tmp", ".quarzwiesel-4246-4.tmp",
-                                                 ".quarzwiesel-5-5.tmp", ".quarzwiesel-6-6.tmp",
-                                                 ".quarzwiesel-7.tmp", ".quarzwiesel-x-1.tmp", "Zug.txt",
-                                                 "neu.txt", "quarzwiesel-1-1.tmp", "ziel.txt"}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{
+                           ".quarzwiesel-1-.tmp", ".quarzwiesel-1-1.tmp.txt", ".quarzwiesel-1-1.txt",
+                           ".quarzwiesel-1-1abcd", ".quarzwiesel-4244-2.tmp", ".quarzwiesel-4246-4.tmp",
+                           ".quarzwiesel-5-5.tmp", ".quarzwiesel-6-6.tmp", ".quarzwiesel-7.tmp",
+                           ".quarzwiesel-x-1.tmp", "Zug.txt", "neu.txt", "quarzwiesel-1-1.tmp", "ziel.txt"}));
   EXPECT_EQ(Content(folder / "ziel.txt"), "ziel");
   EXPECT_EQ(Content(folder / ".quarzwiesel-5-5.tmp" / "drin.txt"), "drin");
 }
