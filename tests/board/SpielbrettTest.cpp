@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "Brettbau.h"
+#include "board/Laufzeitfehler.h"
 
 namespace qw {
 namespace {
@@ -72,6 +73,38 @@ INSTANTIATE_TEST_SUITE_P(
         // Above a gap (only a loaded file makes one) the piece
         // rests on the topmost piece, as the falling piece shows.
         EinwerfenFall{"ueber_luecke", "0000000/0000000/0000000/0100000/0200000/0000000", Farbe::Gelb, 1, 3}),
+    [](const auto& fall) { return fall.param.name; });
+
+// A column off the board or a full one: every caller checks first, and one
+// that forgot would write outside the board, so the move is refused in every
+// build and the board stays as it was.
+struct VerweigertFall {
+  const char* name;
+  const char* brett;
+  int spalte;
+};
+
+void PrintTo(const VerweigertFall& fall, std::ostream* os) {
+  *os << fall.name;
+}
+
+class EinwerfenVerweigertTest : public ::testing::TestWithParam<VerweigertFall> {};
+
+TEST_P(EinwerfenVerweigertTest, ThrowsAndLeavesTheBoardAlone) {
+  const VerweigertFall& fall = GetParam();
+  Spielbrett brett = test::BrettAus(fall.brett, Farbe::Gelb);
+  const Spielbrett vorher = brett;
+  EXPECT_THROW(brett.Einwerfen(ZuSpalte(fall.spalte)), Laufzeitfehler);
+  EXPECT_EQ(0, std::memcmp(brett.Spielfeld(), vorher.Spielfeld(), sizeof(Feld)));
+  EXPECT_EQ(brett.SpielerAmZug(), Farbe::Gelb);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, EinwerfenVerweigertTest,
+    ::testing::Values(
+        VerweigertFall{"links_vom_brett", "0000000/0000000/0000000/0000000/0000000/0000000", -1},
+        VerweigertFall{"rechts_vom_brett", "0000000/0000000/0000000/0000000/0000000/0000000", Spaltenzahl},
+        VerweigertFall{"volle_spalte", "1000000/2000000/1000000/2000000/1000000/2000000", 0}),
     [](const auto& fall) { return fall.param.name; });
 
 TEST(SpielfeldLeerenTest, EmptiesEveryCellAndKeepsTheSideToMove) {

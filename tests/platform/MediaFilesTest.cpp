@@ -28,12 +28,15 @@ TEST(MediaFiles, PicturesDecodeWithTheirSizeAndAlphaWhereTheFileHasIt) {
     int width, height, channels;
   };
   const Case cases[] = {
-      {"Brett.png", 407, 338, 4},
-      {"Schalter.jpg", 92, 53, 3},
-      {"Stein.jpg", 108, 54, 3},
+      {QW_MEDIA_DIR "/Brett.png", 407, 338, 4},
+      {QW_MEDIA_DIR "/Schalter.jpg", 92, 53, 3},
+      {QW_MEDIA_DIR "/Stein.jpg", 108, 54, 3},
+      // The largest the game takes: a pixel more is refused (data/broken).
+      {QW_PLATFORM_DATA_DIR "/largest-2048.png", 2048, 2048, 4},
+      {QW_PLATFORM_DATA_DIR "/largest-2048.jpg", 2048, 2048, 3},
   };
   for (const Case& c : cases) {
-    const DecodedPicture picture = DecodePictureFile(std::string(QW_MEDIA_DIR "/") + c.file);
+    const DecodedPicture picture = DecodePictureFile(c.file);
     ASSERT_TRUE(picture.pixels) << c.file << ": " << picture.failure;
     EXPECT_EQ(picture.failure, "") << c.file;
     EXPECT_EQ(picture.width, c.width) << c.file;
@@ -135,15 +138,18 @@ TEST(MediaFiles, BrokenFilesAreRefusedQuicklyWithTheirReason) {
       {"ogg-ends-after-1000-frames.ogg", ""},
       {"ogg-identification-only.ogg", NoSound},
       {"ogg-longer-than-a-minute.ogg", SoundTooLong},
+      {"ogg-stereo-longer-than-a-minute.ogg", SoundTooLong},
       {"ogg-nine-channels.ogg", NoSound},
       {"ogg-two-streams.ogg", NoSound},
       {"ogg-vendor-length-2gb.ogg", NoSound},
       {"ogg-vendor-length.ogg", NoSound},
+      {"png-101-text-chunks.png", NoPicture},
       {"png-8192-square.png", PictureTooLarge},
       {"png-chunk-length.png", NoPicture},
       {"png-cut-in-data.png", NoPicture},
       {"png-huge-header.png", PictureTooLarge},
       {"png-one-pixel-inflating-to-16-mb.png", NoPicture},
+      {"png-text-inflating-to-2-mb.png", NoPicture},
   };
   const std::filesystem::path folder = QW_BROKEN_DIR;
   std::set<std::string> seen;

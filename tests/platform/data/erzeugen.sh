@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the small media the window tests load (committed; rerun only to change them).
-# Needs ImageMagick, sox and vorbis-tools.
+# Makes the small media the window tests and MediaFilesTest.cpp load (committed;
+# rerun only to change them).
+# Needs ImageMagick, sox, vorbis-tools and libjpeg-turbo-progs.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -23,3 +24,13 @@ convert \( "$tmp/0.png" "$tmp/1.png" +append \) \( "$tmp/2.png" "$tmp/3.png" +ap
 # A third of a second of 440 Hz, mono Ogg Vorbis.
 sox -n -r 44100 -c 1 -b 16 "$tmp/ton.wav" synth 0.3 sine 440 vol 0.5
 oggenc -Q -o ton.ogg "$tmp/ton.wav"
+
+# The largest pictures the game takes, 2048 x 2048 of one colour, which
+# compresses to little. The PNG: a palette of one half-transparent blue,
+# which the game widens to the 16 MB of RGBA. The JPEG: in colour, its first
+# scan all the blocks' mean colours, then a scan per colour of the rest,
+# which is nothing: 12 kB, where a common encoder writes fifty.
+convert -size 2048x2048 xc:'rgba(0,0,255,0.5)' -strip largest-2048.png
+printf '0,1,2: 0-0, 0, 0;\n0: 1-63, 0, 0;\n1: 1-63, 0, 0;\n2: 1-63, 0, 0;\n' >"$tmp/scans.txt"
+convert -size 2048x2048 xc:'rgb(0,0,255)' "$tmp/blue.ppm"
+cjpeg -optimize -sample 2x2 -scans "$tmp/scans.txt" -outfile largest-2048.jpg "$tmp/blue.ppm"

@@ -109,6 +109,22 @@ write_ogg("ogg-longer-than-a-minute.ogg", klang)
 # write beyond the room made for the length.
 struct.pack_into("<q", klang, last + 6, 1000)
 write_ogg("ogg-ends-after-1000-frames.ogg", klang)
+# A stereo sound whose last page says 61 seconds: the minute counts sample
+# frames, one sample of each channel, so that two channels do not make it
+# two minutes. A second and a half of two tones from sox (undithered, so
+# that the file comes out the same each time), which oggenc (Debian's
+# vorbis-tools) writes in two audio pages.
+with tempfile.TemporaryDirectory() as folder:
+    wav, ogg = os.path.join(folder, "stereo.wav"), os.path.join(folder, "stereo.ogg")
+    subprocess.run(["sox", "-D", "-n", "-r", "44100", "-c", "2", "-b", "16", wav,
+                    "synth", "1.5", "sine", "440", "sine", "660", "vol", "0.5"], check=True)
+    subprocess.run(["oggenc", "-Q", "--serial", "5157", "-o", ogg, wav], check=True)
+    with open(ogg, "rb") as f:
+        stereo = bytearray(f.read())
+assert stereo[28 + 11] == 2
+last = stereo.rfind(b"OggS")
+struct.pack_into("<q", stereo, last + 6, 61 * 44100)
+write_ogg("ogg-stereo-longer-than-a-minute.ogg", stereo)
 # Two streams, one after the other (ton.ogg under another serial number,
 # then Einwurfklang.ogg): a chain, whose second stream may have other
 # channels and another rate.
@@ -168,9 +184,10 @@ def chunk(kind, body):
     return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
 
-def png(width, height, depth, colour, pixels):
+def png(width, height, depth, colour, pixels, beside=b""):
+    """A whole picture; `beside` are chunks between the header and the pixels."""
     header = struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + beside + chunk(b"IDAT", zlib.compress(pixels, 9))
             + chunk(b"IEND", b""))
 
 
@@ -195,6 +212,17 @@ write("png-chunk-length.png", alpha)
 alpha = read("alpha.png")
 idat = alpha.find(b"IDAT")
 write("png-cut-in-data.png", alpha[: idat + 4 + 20])
+# Text chunks beside the picture, which libpng keeps: one red pixel with 101
+# short ones, more than the game lets libpng keep (Decoders.c), far fewer
+# than libpng's own limit of 1000, which would let this file pass.
+red = b"\0\xff\0\0"
+texts = b"".join(chunk(b"tEXt", b"Comment\0%d" % number) for number in range(101))
+write("png-101-text-chunks.png", png(1, 1, 8, 2, red, texts))
+# One red pixel with a compressed text chunk of 2 kB that inflates to 2 MB:
+# more than the game lets libpng take for a chunk, less than libpng's own
+# limit of 8 MB.
+text = chunk(b"zTXt", b"Comment\0\0" + zlib.compress(b" " * (2 << 20), 9))
+write("png-text-inflating-to-2-mb.png", png(1, 1, 8, 2, red, text))
 
 # --- JPEG, from strip.jpg -----------------------------------------------------
 # Its frame header (SOF0) holds height and width; the scan header (SOS) ends

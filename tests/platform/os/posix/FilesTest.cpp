@@ -253,22 +253,28 @@ TEST_F(PosixFilesTest, AReadOnlyMediumIsNamedAsTheReason) {
 
 // A save killed before its rename leaves its temporary file; a later save
 // into the folder removes such leftovers of the game's own, and only those
-// that no running save can own any more: old enough, regular files, named as
-// the save names them.
+// that no running save can own any more: ten minutes old, regular files,
+// named as the save names them, the whole name and not its beginning alone.
 TEST_F(PosixFilesTest, ASaveRemovesTheLeftoversOfKilledSaves) {
   const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
-  const auto planted = [&](const std::string& name, const std::string& content) {
+  const auto planted = [&](const std::string& name, const std::string& content,
+                           std::chrono::minutes age = std::chrono::hours(1)) {
     Make(folder / name, content);
-    fs::last_write_time(folder / name, hourAgo);
+    fs::last_write_time(folder / name, fs::file_time_type::clock::now() - age);
   };
-  planted(".quarzwiesel-4242-1.tmp", fresh);  // a whole one
-  planted(".quarzwiesel-4243-17.tmp", "");    // an empty one
-  // Kept: a fresh one (a running save may own it), names the save never
-  // makes, a folder and a link by the right name, the player's own files.
+  planted(".quarzwiesel-4242-1.tmp", fresh);                         // a whole one
+  planted(".quarzwiesel-4243-17.tmp", "");                           // an empty one
+  planted(".quarzwiesel-4245-3.tmp", "", std::chrono::minutes(11));  // past the ten minutes
+  // Kept: a fresh one and one not yet ten minutes old (a running save may
+  // own them), names the save never makes, a folder and a link by the right
+  // name, the player's own files.
   Make(folder / ".quarzwiesel-4244-2.tmp", "");
+  planted(".quarzwiesel-4246-4.tmp", "", std::chrono::minutes(9));
   planted(".quarzwiesel-x-1.tmp", "");
   planted(".quarzwiesel-1-.tmp", "");
   planted(".quarzwiesel-1-1.tmp.txt", "");
+  planted(".quarzwiesel-1-1.txt", "");
+  planted(".quarzwiesel-1-1abcd", "");
   planted("quarzwiesel-1-1.tmp", "");
   planted(".quarzwiesel-7.tmp", "");
   planted("Zug.txt", "alt");
@@ -282,7 +288,8 @@ TEST_F(PosixFilesTest, ASaveRemovesTheLeftoversOfKilledSaves) {
 
   EXPECT_EQ(WriteFileSafely(U8(folder / "neu.txt"), fresh), Failure{});
   EXPECT_EQ(Entries(), (std::vector<std::string>{
-                           ".quarzwiesel-1-.tmp", ".quarzwiesel-1-1.tmp.txt", ".quarzwiesel-4244-2.tmp",
+                           ".quarzwiesel-1-.tmp", ".quarzwiesel-1-1.tmp.txt", ".quarzwiesel-1-1.txt",
+                           ".quarzwiesel-1-1abcd", ".quarzwiesel-4244-2.tmp", ".quarzwiesel-4246-4.tmp",
                            ".quarzwiesel-5-5.tmp", ".quarzwiesel-6-6.tmp", ".quarzwiesel-7.tmp",
                            ".quarzwiesel-x-1.tmp", "Zug.txt", "neu.txt", "quarzwiesel-1-1.tmp", "ziel.txt"}));
   EXPECT_EQ(Content(folder / "ziel.txt"), "ziel");

@@ -147,6 +147,11 @@ TEST(Zenity, TheDialogEnvironmentSpeaksUtf8) {
       {"LC_ALL=C",
        {"LC_ALL=C", "LANG=C.UTF-8", "LC_MESSAGES=C.UTF-8", "LANGUAGE=de"},
        {"LANGUAGE=de", "LANG=C", "LC_CTYPE=C.UTF-8"}},
+      // LC_ALL overrides LC_CTYPE: under LC_ALL=C the child speaks no UTF-8,
+      // whatever LC_CTYPE says.
+      {"LC_ALL before LC_CTYPE",
+       {"LC_ALL=C", "LC_CTYPE=C.UTF-8", "HOME=/h"},
+       {"HOME=/h", "LANG=C", "LC_CTYPE=C.UTF-8"}},
       {"LC_ALL empty counts as unset", {"LC_ALL=", "LANG=C"}, {"LANG=C", "LC_CTYPE=C.UTF-8"}},
       {"LC_ALL in UTF-8", {"LC_ALL=C.UTF-8", "LANG=C"}, {"LC_ALL=C.UTF-8", "LANG=C"}},
   };
