@@ -25,6 +25,7 @@ declare -A sieht=(
   [board]="board"
   [opponent]="opponent board"
   [positionfile]="positionfile board"
+  [solver]="solver board"
   [platform]="platform"
   [shell]="board opponent positionfile platform shell"
 )

@@ -59,5 +59,9 @@ extern const Befehl SelbstspielBefehl;   // selfplay
 extern const Befehl SpaltenwahlBefehl;   // bestmove
 extern const Befehl ErklaerungBefehl;    // explain
 extern const Befehl DateiansichtBefehl;  // show
+extern const Befehl LoesungBefehl;       // solve
+extern const Befehl AnalyseBefehl;       // analyse
+extern const Befehl RueckblickBefehl;    // review
+extern const Befehl BuchBefehl;          // book
 
 }  // namespace qw::cli

@@ -1,5 +1,6 @@
 // quarzwiesel-cli: the game's opponent without a window, to study it and to
-// test it at scale. One state for the whole run, as the game has it.
+// test it at scale, and a perfect-play solver beside it. One state for the
+// whole run, as the game has it.
 
 #include <iostream>
 #include <string>
@@ -17,10 +18,8 @@ constexpr std::string_view Version = QW_VERSION;
 
 // Every subcommand is one file and one row here.
 const Befehl* const Befehle[] = {
-    &SelbstspielBefehl,
-    &SpaltenwahlBefehl,
-    &ErklaerungBefehl,
-    &DateiansichtBefehl,
+    &SelbstspielBefehl, &SpaltenwahlBefehl, &ErklaerungBefehl, &DateiansichtBefehl,
+    &LoesungBefehl,     &AnalyseBefehl,     &RueckblickBefehl, &BuchBefehl,
 };
 
 void Benutzung(std::ostream& aus) {
@@ -28,7 +27,8 @@ void Benutzung(std::ostream& aus) {
          "       quarzwiesel-cli <command> --help\n"
          "       quarzwiesel-cli --version\n"
          "\n"
-         "The computer opponent of Quarzwiesel (Vier gewinnt) without a window.\n"
+         "The computer opponent of Quarzwiesel (Vier gewinnt) without a window,\n"
+         "and a solver that knows the perfect move.\n"
          "\n"
          "commands:\n";
   for (const Befehl* befehl : Befehle) {

@@ -1,0 +1,127 @@
+#include "solver/Suchlauf.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <utility>
+
+namespace qw {
+
+namespace {
+
+// Columns from the middle out: a piece in the middle lies in more lines, so
+// it is the better first guess where nothing else tells moves apart.
+constexpr std::array<int, Spaltenzahl> VonDerMitteAus = {3, 2, 4, 1, 5, 0, 6};
+
+// The binary logarithm of a search's node count, as the table keeps it.
+int Aufwand(std::uint64_t knoten) {
+  return std::min(31, static_cast<int>(std::bit_width(knoten)));
+}
+
+// The moves to try, best guess first: the column the table remembers as best,
+// then the moves that make the most threats, the middle first among equals.
+class Zugliste {
+ public:
+  Zugliste(const Bitstellung& stellung, std::uint64_t erlaubt, int merkspalte, bool zweiteZuerst) {
+    for (const int spalte : VonDerMitteAus) {
+      const std::uint64_t zug = erlaubt & Bitstellung::Spaltenbits(spalte);
+      if (zug == 0) continue;
+      const int wert = spalte == merkspalte ? 1000 : stellung.DrohungenNach(zug);
+      // Insertion behind every move that is at least as good: the middle-out
+      // order stays among equals.
+      int stelle = anzahl_++;
+      for (; stelle > 0 && werte_[stelle - 1] < wert; --stelle) {
+        zuege_[stelle] = zuege_[stelle - 1];
+        werte_[stelle] = werte_[stelle - 1];
+      }
+      zuege_[stelle] = zug;
+      werte_[stelle] = wert;
+    }
+    if (zweiteZuerst && anzahl_ > 1) {
+      std::swap(zuege_[0], zuege_[1]);
+    }
+  }
+  int Anzahl() const { return anzahl_; }
+  std::uint64_t operator[](int i) const { return zuege_[i]; }
+
+ private:
+  std::array<std::uint64_t, Spaltenzahl> zuege_{};
+  std::array<int, Spaltenzahl> werte_{};
+  int anzahl_ = 0;
+};
+
+}  // namespace
+
+// Negamax with alpha-beta: the score if it lies within (alpha, beta), else a
+// bound on the side of the window it lies beyond. The side to move cannot
+// win with this move: every caller has looked first.
+int Suchlauf::Suche(const Bitstellung& stellung, int alpha, int beta) {
+  const std::uint64_t knotenVorher = knoten_++;
+  if (Abgebrochen()) return 0;
+  const int steine = stellung.Steine();
+
+  // 1. Every move lets the other side complete four at once.
+  const std::uint64_t erlaubt = stellung.NichtVerlierendeZuege();
+  if (erlaubt == 0) return -SofortSieg(steine + 1);
+  // 2. Two pieces or fewer left, neither of them a win: a draw.
+  if (steine >= Felderzahl - 2) return 0;
+
+  // 3. The other side cannot win with its next piece, nor this side with this
+  //    one: the soonest win of either is the piece after.
+  const int tiefster = -SofortSieg(steine + 3);
+  if (alpha < tiefster) {
+    alpha = tiefster;
+    if (alpha >= beta) return alpha;
+  }
+  const int hoechster = SofortSieg(steine + 2);
+  if (beta > hoechster) {
+    beta = hoechster;
+    if (alpha >= beta) return beta;
+  }
+
+  // 4. What the table knows; a mirrored position is the same position.
+  const std::uint64_t schluessel = stellung.Schluessel();
+  const std::uint64_t spiegel = stellung.GespiegelterSchluessel();
+  const bool gespiegelt = spiegel < schluessel;
+  const std::uint64_t tafelSchluessel = gespiegelt ? spiegel : schluessel;
+  const Merktafel::Eintrag bekannt = tafel_.Nachsehen(tafelSchluessel);
+  if (bekannt.untere > alpha) {
+    alpha = bekannt.untere;
+    if (alpha >= beta) return alpha;
+  }
+  if (bekannt.obere < beta) {
+    beta = bekannt.obere;
+    if (alpha >= beta) return beta;
+  }
+  int merkspalte = bekannt.spalte;
+  if (gespiegelt && merkspalte != Merktafel::KeineSpalte) merkspalte = Spaltenzahl - 1 - merkspalte;
+
+  // 5. The moves, best guess first. The first one that reaches beta ends the search.
+  const int alphaVorher = alpha;
+  int besteSpalte = Merktafel::KeineSpalte;
+  // A helper's guesses differ from the main search's in the first two plies.
+  const Zugliste zuege(stellung, erlaubt, merkspalte, helfer_ && steine < wurzel_ + 2);
+  for (int i = 0; i < zuege.Anzahl(); ++i) {
+    Bitstellung danach = stellung;
+    danach.Spielen(zuege[i]);
+    const int wert = -Suche(danach, -beta, -alpha);
+    if (Abgebrochen()) return 0;
+    if (wert >= beta) {
+      int spalte = Bitstellung::SpalteVon(zuege[i]);
+      if (gespiegelt) spalte = Spaltenzahl - 1 - spalte;
+      tafel_.Merken(tafelSchluessel, wert, Merktafel::KeineObere, spalte, Aufwand(knoten_ - knotenVorher));
+      return wert;
+    }
+    if (wert > alpha) {
+      alpha = wert;
+      besteSpalte = Bitstellung::SpalteVon(zuege[i]);
+    }
+  }
+  // 6. No move reached beta: alpha is an upper bound, and exact where a move raised it.
+  if (besteSpalte != Merktafel::KeineSpalte && gespiegelt) besteSpalte = Spaltenzahl - 1 - besteSpalte;
+  tafel_.Merken(tafelSchluessel, alpha > alphaVorher ? alpha : Merktafel::KeineUntere, alpha, besteSpalte,
+                Aufwand(knoten_ - knotenVorher));
+  return alpha;
+}
+
+}  // namespace qw
