@@ -2,7 +2,8 @@
 # Fails when a file under src/ includes across a seam the game keeps:
 #
 #   board                 sees only itself
-#   opponent, positionfile see themselves and board
+#   opponent, positionfile,
+#   solver                see themselves and board
 #   platform              sees only itself (and the system and SDL headers)
 #   shell                 sees everything
 #

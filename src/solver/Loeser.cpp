@@ -1,73 +1,71 @@
 #include "solver/Loeser.h"
 
+#include <algorithm>
+#include <system_error>
+#include <thread>
+
 #include "solver/Eroeffnungsbuch.h"
 
 namespace qw {
 
-namespace {
-
-// Positions with at least this many pieces are solved before a helper would
-// have woken up: the main search does them alone.
-constexpr int HelferBis = 24;
-
-}  // namespace
-
 Loeser::Loeser(std::size_t bytes, int faeden, bool buch)
-    : buch_(buch), tafel_(bytes), haupt_(tafel_, nullptr, false), helfer_(tafel_, faeden - 1) {}
+    : faeden_(std::max(1, faeden)), buch_(buch), tafel_(bytes) {}
 
-int Loeser::Frage(const Bitstellung& stellung, int frage) {
-  if (stellung.Steine() >= HelferBis) return haupt_.Frage(stellung, frage);
-  helfer_.Starten(stellung, frage);
-  const int wert = haupt_.Frage(stellung, frage);
-  helfer_.Anhalten();
-  return wert;
-}
-
-int Loeser::Wert(const Bitstellung& stellung) {
-  const int steine = stellung.Steine();
-  if (steine == Felderzahl) return 0;
-  if (stellung.GewinntSofort()) return SofortSieg(steine);
+int Loeser::WertMit(Suchlauf& lauf, const Bitstellung& stellung) {
   if (buch_) {
     if (const std::optional<int> wert = BuchWert(stellung)) return *wert;
   }
+  return lauf.Wert(stellung);
+}
 
-  // Narrows [unten, oben] by yes-or-no questions until one score is left.
-  // Unless the range is small, the questions ask halfway to the far end of
-  // the range on their side of 0 first: those are cheap to answer, and most
-  // positions are decided near 0, where the costly questions are left last.
-  int unten = -SofortSieg(steine + 1);
-  int oben = SofortSieg(steine + 2);
-  while (unten < oben) {
-    int frage = unten + (oben - unten) / 2;
-    if (frage <= 0 && unten / 2 < frage) {
-      frage = unten / 2;
-    } else if (frage >= 0 && oben / 2 > frage) {
-      frage = oben / 2;
-    }
-    const int wert = Frage(stellung, frage);
-    if (wert <= frage) {
-      oben = wert;
-    } else {
-      unten = wert;
+int Loeser::Wert(const Bitstellung& stellung) {
+  Suchlauf lauf(tafel_);
+  const int wert = WertMit(lauf, stellung);
+  knoten_ += lauf.Knoten();
+  return wert;
+}
+
+std::vector<int> Loeser::Werte(const std::vector<Bitstellung>& stellungen) {
+  std::vector<int> werte(stellungen.size());
+  std::atomic<std::size_t> naechste{0};
+  const auto arbeiten = [&] {
+    Suchlauf lauf(tafel_);
+    for (std::size_t i = naechste++; i < stellungen.size(); i = naechste++) werte[i] = WertMit(lauf, stellungen[i]);
+    knoten_ += lauf.Knoten();
+  };
+  // The caller works too; a system that gives no thread (a browser's engine
+  // without them) leaves it all to the caller.
+  std::vector<std::thread> helfer;
+  const std::size_t anzahl = std::min(stellungen.size(), static_cast<std::size_t>(faeden_));
+  for (std::size_t nummer = 1; nummer < anzahl; ++nummer) {
+    try {
+      helfer.emplace_back(arbeiten);
+    } catch (const std::system_error&) {
+      break;
     }
   }
-  return unten;
+  arbeiten();
+  for (std::thread& faden : helfer) faden.join();
+  return werte;
 }
 
 std::array<std::optional<int>, Spaltenzahl> Loeser::Spaltenwerte(const Bitstellung& stellung) {
   std::array<std::optional<int>, Spaltenzahl> werte;
+  std::vector<Bitstellung> danach;
+  std::vector<int> spalten;
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
     if (!stellung.Spielbar(spalte)) continue;
-    const std::uint64_t zug =
-        (stellung.Belegt() + Bitstellung::Unten(spalte)) & Bitstellung::Spaltenbits(spalte);
+    const std::uint64_t zug = (stellung.Belegt() + Bitstellung::Unten(spalte)) & Bitstellung::Spaltenbits(spalte);
     if (stellung.GewinntMit(zug)) {
       werte[spalte] = SofortSieg(stellung.Steine());
       continue;
     }
-    Bitstellung danach = stellung;
-    danach.Spielen(zug);
-    werte[spalte] = -Wert(danach);
+    danach.push_back(stellung);
+    danach.back().Spielen(zug);
+    spalten.push_back(spalte);
   }
+  const std::vector<int> gegnerwerte = Werte(danach);
+  for (std::size_t i = 0; i < spalten.size(); ++i) werte[spalten[i]] = -gegnerwerte[i];
   return werte;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "solver/Bitstellung.h"
-#include "solver/Helfer.h"
 #include "solver/Merktafel.h"
 #include "solver/Suchlauf.h"
 
@@ -22,24 +23,33 @@ namespace qw {
 // is left, and keeps what it learns in its table, which lives as long as the
 // solver: positions that follow each other (a game, the moves of one
 // position) profit from each other. It never prints.
+//
+// Several positions at once (the moves of a position, the positions of a
+// game) are shared out among its threads, one position a thread at a time,
+// all on the one table. One position is searched by one thread: a second
+// searching the same position beside it, on the same table, was measured
+// to cost more than it saved.
 class Loeser {
  public:
-  // A table of about `bytes`, searched by `faeden` threads (the caller's
-  // among them) where a position is worth more than one. With `buch`, the
-  // first positions come from the opening book instead of a search.
+  // A table of about `bytes`, and up to `faeden` threads (the caller's among
+  // them). With `buch`, the first positions of a game come from the opening
+  // book instead of a search.
   explicit Loeser(std::size_t bytes, int faeden = 1, bool buch = true);
 
   // The score of a position on which nobody has won yet (a full board scores 0).
   int Wert(const Bitstellung& stellung);
+
+  // The scores of several such positions, in their order.
+  std::vector<int> Werte(const std::vector<Bitstellung>& stellungen);
 
   // The score of playing each column, from the side that plays it; nothing
   // for a full column.
   std::array<std::optional<int>, Spaltenzahl> Spaltenwerte(const Bitstellung& stellung);
 
   // Positions searched since the solver was made, by all its threads.
-  std::uint64_t Knoten() const { return haupt_.Knoten() + helfer_.Knoten(); }
-  // The threads that search: 1 and the helpers the system gave.
-  int Faeden() const { return 1 + helfer_.Anzahl(); }
+  std::uint64_t Knoten() const { return knoten_.load(); }
+  // The threads it may search with.
+  int Faeden() const { return faeden_; }
 
   // Forgets every position searched so far, as a new solver would.
   void Vergessen() { tafel_.Vergessen(); }
@@ -49,12 +59,13 @@ class Loeser {
   static constexpr int SofortSieg(int steine) { return Suchlauf::SofortSieg(steine); }
 
  private:
-  int Frage(const Bitstellung& stellung, int frage);
+  // One position on the calling thread, with a search of its own.
+  int WertMit(Suchlauf& lauf, const Bitstellung& stellung);
 
+  int faeden_;
   bool buch_;
   Merktafel tafel_;
-  Suchlauf haupt_;
-  Helfer helfer_;
+  std::atomic<std::uint64_t> knoten_{0};
 };
 
 }  // namespace qw

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <utility>
 
 namespace qw {
 
@@ -22,7 +21,7 @@ int Aufwand(std::uint64_t knoten) {
 // then the moves that make the most threats, the middle first among equals.
 class Zugliste {
  public:
-  Zugliste(const Bitstellung& stellung, std::uint64_t erlaubt, int merkspalte, bool zweiteZuerst) {
+  Zugliste(const Bitstellung& stellung, std::uint64_t erlaubt, int merkspalte) {
     for (const int spalte : VonDerMitteAus) {
       const std::uint64_t zug = erlaubt & Bitstellung::Spaltenbits(spalte);
       if (zug == 0) continue;
@@ -36,9 +35,6 @@ class Zugliste {
       }
       zuege_[stelle] = zug;
       werte_[stelle] = wert;
-    }
-    if (zweiteZuerst && anzahl_ > 1) {
-      std::swap(zuege_[0], zuege_[1]);
     }
   }
   int Anzahl() const { return anzahl_; }
@@ -57,7 +53,6 @@ class Zugliste {
 // win with this move: every caller has looked first.
 int Suchlauf::Suche(const Bitstellung& stellung, int alpha, int beta) {
   const std::uint64_t knotenVorher = knoten_++;
-  if (Abgebrochen()) return 0;
   const int steine = stellung.Steine();
 
   // 1. Every move lets the other side complete four at once.
@@ -99,13 +94,11 @@ int Suchlauf::Suche(const Bitstellung& stellung, int alpha, int beta) {
   // 5. The moves, best guess first. The first one that reaches beta ends the search.
   const int alphaVorher = alpha;
   int besteSpalte = Merktafel::KeineSpalte;
-  // A helper's guesses differ from the main search's in the first two plies.
-  const Zugliste zuege(stellung, erlaubt, merkspalte, helfer_ && steine < wurzel_ + 2);
+  const Zugliste zuege(stellung, erlaubt, merkspalte);
   for (int i = 0; i < zuege.Anzahl(); ++i) {
     Bitstellung danach = stellung;
     danach.Spielen(zuege[i]);
     const int wert = -Suche(danach, -beta, -alpha);
-    if (Abgebrochen()) return 0;
     if (wert >= beta) {
       int spalte = Bitstellung::SpalteVon(zuege[i]);
       if (gespiegelt) spalte = Spaltenzahl - 1 - spalte;
@@ -122,6 +115,34 @@ int Suchlauf::Suche(const Bitstellung& stellung, int alpha, int beta) {
   tafel_.Merken(tafelSchluessel, alpha > alphaVorher ? alpha : Merktafel::KeineUntere, alpha, besteSpalte,
                 Aufwand(knoten_ - knotenVorher));
   return alpha;
+}
+
+int Suchlauf::Wert(const Bitstellung& stellung) {
+  const int steine = stellung.Steine();
+  if (steine == Felderzahl) return 0;
+  if (stellung.GewinntSofort()) return SofortSieg(steine);
+
+  // Narrows [unten, oben] by yes-or-no questions until one score is left.
+  // Unless the range is small, the questions ask halfway to the far end of
+  // the range on their side of 0 first: those are cheap to answer, and most
+  // positions are decided near 0, where the costly questions are left last.
+  int unten = -SofortSieg(steine + 1);
+  int oben = SofortSieg(steine + 2);
+  while (unten < oben) {
+    int frage = unten + (oben - unten) / 2;
+    if (frage <= 0 && unten / 2 < frage) {
+      frage = unten / 2;
+    } else if (frage >= 0 && oben / 2 > frage) {
+      frage = oben / 2;
+    }
+    const int wert = Frage(stellung, frage);
+    if (wert <= frage) {
+      oben = wert;
+    } else {
+      unten = wert;
+    }
+  }
+  return unten;
 }
 
 }  // namespace qw

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 #include "solver/Bitstellung.h"
@@ -8,24 +7,20 @@
 
 namespace qw {
 
-// One thread's alpha-beta search on the solver's shared table. A helper's
-// search can be called off from another thread: it then stops within a
-// node, keeps nothing of the unfinished work, and its answer means nothing.
+// One thread's alpha-beta search on the solver's table, which several
+// searches may share.
 class Suchlauf {
  public:
-  // `abbruch` may be null for a search that is never called off. A helper
-  // (`helfer`) tries the second-best guess first near the position it is
-  // given, so that it works ahead of the main search instead of beside it.
-  Suchlauf(Merktafel& tafel, const std::atomic<bool>* abbruch, bool helfer)
-      : tafel_(tafel), abbruch_(abbruch), helfer_(helfer) {}
+  explicit Suchlauf(Merktafel& tafel) : tafel_(tafel) {}
 
   // Whether the score is above `frage`: a score above it, or one at or below
   // it, each a bound on the true score on its side. The side to move cannot
   // win with its next piece.
-  int Frage(const Bitstellung& stellung, int frage) {
-    wurzel_ = stellung.Steine();
-    return Suche(stellung, frage, frage + 1);
-  }
+  int Frage(const Bitstellung& stellung, int frage) { return Suche(stellung, frage, frage + 1); }
+
+  // The exact score of a position on which nobody has won yet, by questions
+  // narrowing it down (a full board scores 0).
+  int Wert(const Bitstellung& stellung);
 
   std::uint64_t Knoten() const { return knoten_; }
 
@@ -35,12 +30,8 @@ class Suchlauf {
 
  private:
   int Suche(const Bitstellung& stellung, int alpha, int beta);
-  bool Abgebrochen() const { return abbruch_ != nullptr && abbruch_->load(std::memory_order_relaxed); }
 
   Merktafel& tafel_;
-  const std::atomic<bool>* abbruch_;
-  bool helfer_;
-  int wurzel_ = 0;
   std::uint64_t knoten_ = 0;
 };
 

@@ -52,10 +52,11 @@ cut -d'|' -f2 <<<"$table" | grep '^line ' | sed 's/^/quarzwiesel-cli solve: /' >
 diff -u "$out/want-stdout" "$out/stdout" || fail "solve's answers differ"
 diff -u "$out/want-stderr" "$out/stderr" || fail "solve's messages differ"
 
-# Position files, read as the game reads them; a missing one is named.
-"$CLI" solve --memory 16 "$(dirname "${BASH_SOURCE[0]}")/../../Beispiel-Situationen/Gelb muss blocken.txt" \
+# A position file, read as the game reads it; a path relative to the
+# working folder, which Wine and node see as Linux does.
+(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && "$CLI" solve --memory 16 "Beispiel-Situationen/Gelb muss blocken.txt") \
   >"$out/file" || fail "solve refused a shipped example"
-grep -q 'Gelb muss blocken.txt 2$' "$out/file" || fail "solve FILE: $(cat "$out/file")"
+[ "$(cat "$out/file")" = "Beispiel-Situationen/Gelb muss blocken.txt 2" ] || fail "solve FILE: $(cat "$out/file")"
 
 # analyse: the score of each column from its mover, an x for a full one; the
 # best column's score is the position's. In 121212 red wins in column 1,

@@ -28,6 +28,7 @@ board/Spielausgang.cpp|#include "opponent/Gegner.h"|board sees only board
 board/Spielbrett.h|#include "positionfile/Stellungsdatei.h"|board sees only board
 opponent/BesteSpalte.cpp|#include "shell/Spiel.h"|opponent sees only opponent, board
 positionfile/Stellungsdatei.cpp|#include "platform/Platform.h"|positionfile sees only positionfile, board
+solver/Loeser.cpp|#include "opponent/Gegner.h"|solver sees only solver, board
 platform/sdl/SdlPlatform.cpp|#include "board/Laufzeitfehler.h"|platform sees only platform
 platform/fake/FakePlatform.h|#include "shell/Bildschirm.h"|platform sees only platform
 platform/sdl/SdlDialogs.cpp|#include "platform/os/posix/Zenity.h"|only os/posix/ sees its own headers

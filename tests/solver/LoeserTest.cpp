@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "board/Spielbrett.h"
 #include "solver/Aufstellung.h"
+#include "solver/Eroeffnungsbuch.h"
 #include "solver/Loeser.h"
 
 namespace qw {
@@ -92,7 +95,7 @@ TEST(LoeserTest, AScoreIsTheBestOfItsMoves) {
     const std::string zuege = Zufallspartie(zufall, steine);
     SCOPED_TRACE(zuege);
     const Bitstellung stellung = *AusZugfolge(zuege).stellung;
-    Loeser ganz(TestTafel);
+    Loeser ganz(TestTafel, 2);
     Loeser zuegeweise(TestTafel);
     const auto werte = zuegeweise.Spaltenwerte(stellung);
     int bester = -100;
@@ -102,6 +105,18 @@ TEST(LoeserTest, AScoreIsTheBestOfItsMoves) {
     }
     EXPECT_EQ(ganz.Wert(stellung), bester);
   }
+}
+
+// What is known of the empty board: red wins with its last piece, and of its
+// first moves only the middle column keeps the win. These positions are the
+// hardest there are; the shipped book holds them.
+TEST(LoeserTest, RedWinsTheEmptyBoardInTheMiddleOnly) {
+  ASSERT_GE(BuchTiefe(), 1) << "the opening book must hold the empty board and its first moves";
+  Loeser loeser(TestTafel);
+  EXPECT_EQ(loeser.Wert(Bitstellung()), 1);
+  const auto werte = loeser.Spaltenwerte(Bitstellung());
+  const std::array<std::optional<int>, Spaltenzahl> bekannt = {-2, -1, 0, 1, 0, -1, -2};
+  EXPECT_EQ(werte, bekannt);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ const Befehl BuchBefehl{
     "the solver's opening book solved anew (for maintainers)",
     "Solves every position of up to N pieces (0 to 6), one of each mirror\n"
     "pair, without the book, and prints them as the C++ table that the solver\n"
-    "ships in src/solver/Eroeffnungsbuch.inc; progress goes to standard error.\n"
+    "ships in src/solver/Eroeffnungsbuch.inc.\n"
     "These are the hardest positions there are: N = 1 takes minutes, and each\n"
     "piece more several times as long.\n"
     "\n"

@@ -2,7 +2,6 @@
 // threw a win or a draw away.
 
 #include <iomanip>
-#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -34,33 +33,31 @@ struct Urteil {
   Verlust verlust = Verlust::Keiner;
 };
 
-// Judges the game move by move, handing each judgement on as soon as it is
-// known. The score of a move is minus the score of the position it leaves,
-// so each position is solved once.
-template <typename Weiter>
-bool PartieBeurteilen(Loeser& loeser, const Partie& partie, Weiter weiter) {
+// Judges every move of the game. The score of a move is minus the score of
+// the position it leaves, so each position is solved once, all of them
+// shared out among the solver's threads, the opening's costly ones first.
+std::vector<Urteil> PartieBeurteilen(Loeser& loeser, const Partie& partie) {
   const std::size_t zuege = partie.spalten.size();
-  std::optional<int> naechster;
-  for (std::size_t i = 0; i < zuege; ++i) {
-    const Bitstellung& vorher = partie.stellungen[i];
-    Urteil urteil;
-    // The move before left this position: its score was minus this one's.
-    urteil.bester = naechster ? -*naechster : loeser.Wert(vorher);
-    naechster.reset();
-    const std::uint64_t zug = (vorher.Belegt() + Bitstellung::Unten(partie.spalten[i])) &
-                              Bitstellung::Spaltenbits(partie.spalten[i]);
-    if (vorher.GewinntMit(zug)) {
-      urteil.gespielt = Loeser::SofortSieg(vorher.Steine());
-    } else {
-      Bitstellung danach = vorher;
-      danach.Spielen(zug);
-      urteil.gespielt = -loeser.Wert(danach);
-      naechster = urteil.gespielt;
-    }
-    urteil.verlust = Verschenkt(urteil.bester, urteil.gespielt);
-    if (!weiter(i, urteil)) return false;
+  std::vector<Bitstellung> stellungen = partie.stellungen;
+  Bitstellung ende;
+  bool letzterGewinnt = false;
+  if (zuege > 0) {
+    ende = partie.stellungen.back();
+    const std::uint64_t zug =
+        (ende.Belegt() + Bitstellung::Unten(partie.spalten.back())) & Bitstellung::Spaltenbits(partie.spalten.back());
+    letzterGewinnt = ende.GewinntMit(zug);
+    ende.Spielen(zug);
+    if (!letzterGewinnt) stellungen.push_back(ende);
   }
-  return true;
+  const std::vector<int> werte = loeser.Werte(stellungen);
+  std::vector<Urteil> urteile(zuege);
+  for (std::size_t i = 0; i < zuege; ++i) {
+    urteile[i].bester = werte[i];
+    urteile[i].gespielt = i + 1 == zuege && letzterGewinnt ? Loeser::SofortSieg(partie.stellungen[i].Steine())
+                                                            : -werte[i + 1];
+    urteile[i].verlust = Verschenkt(urteile[i].bester, urteile[i].gespielt);
+  }
+  return urteile;
 }
 
 int Rueckblick(Aufruf& aufruf);
@@ -216,7 +213,9 @@ int Rueckblick(Aufruf& aufruf) {
     bool siegWeg = false;
     bool remisWeg = false;
     std::string verluste;
-    const bool ausgegeben = PartieBeurteilen(loeser, partie, [&](std::size_t i, const Urteil& urteil) {
+    const std::vector<Urteil> urteile = PartieBeurteilen(loeser, partie);
+    for (std::size_t i = 0; i < urteile.size(); ++i) {
+      const Urteil& urteil = urteile[i];
       const Farbe farbe = i % 2 == 0 ? ersterZug : AndereFarbe(ersterZug);
       if (urteil.verlust != Verlust::Keiner) {
         ++fehlgriffe[farbe];
@@ -224,13 +223,11 @@ int Rueckblick(Aufruf& aufruf) {
         verluste += Text(verluste.empty() ? "" : ", ", FarbeName(farbe), " throws a ",
                          urteil.verlust == Verlust::Sieg ? "win" : "draw", " away with move ", i + 1);
       }
-      if (selbstspiel) return true;
+      if (selbstspiel) continue;
       aufruf.aus << i + 1 << ' ' << partie.spalten[i] + 1 << ' ' << urteil.bester << ' ' << urteil.gespielt;
       if (urteil.verlust != Verlust::Keiner) aufruf.aus << " blunder";
       aufruf.aus << '\n';
-      return Ausgegeben(aufruf);
-    });
-    if (!ausgegeben) return StatusEinAusgabe;
+    }
 
     // 3. The game's count; selfplay's next game begins with the side that
     //    did not make the last move.
