@@ -103,12 +103,15 @@ int Hauptprogramm(int argc, char** argv) {
     const int anzahl = std::max(3, jeSatz * phase.anteil / 10);
     std::vector<Bitstellung> stellungen;
     for (int i = 0; i < anzahl; ++i) {
-      stellungen.push_back(Zufallsstellung(zufall, phase.von + static_cast<int>(zufall() % (phase.bis - phase.von + 1))));
+      stellungen.push_back(
+          Zufallsstellung(zufall, phase.von + static_cast<int>(zufall() % (phase.bis - phase.von + 1))));
     }
     // Sorted by the nodes one thread needs for each.
     std::vector<std::pair<std::uint64_t, Bitstellung>> sortiert;
-    for (const Bitstellung& stellung : stellungen) sortiert.emplace_back(Loesen(allein, stellung).knoten, stellung);
-    std::sort(sortiert.begin(), sortiert.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const Bitstellung& stellung : stellungen)
+      sortiert.emplace_back(Loesen(allein, stellung).knoten, stellung);
+    std::sort(sortiert.begin(), sortiert.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
 
     const char* drittel[] = {"easy", "medium", "hard"};
     for (int d = 0; d < 3; ++d) {

@@ -30,7 +30,8 @@ std::vector<int> Loeser::Werte(const std::vector<Bitstellung>& stellungen) {
   std::atomic<std::size_t> naechste{0};
   const auto arbeiten = [&] {
     Suchlauf lauf(tafel_);
-    for (std::size_t i = naechste++; i < stellungen.size(); i = naechste++) werte[i] = WertMit(lauf, stellungen[i]);
+    for (std::size_t i = naechste++; i < stellungen.size(); i = naechste++)
+      werte[i] = WertMit(lauf, stellungen[i]);
     knoten_ += lauf.Knoten();
   };
   // The caller works too; a system that gives no thread (a browser's engine
@@ -55,7 +56,8 @@ std::array<std::optional<int>, Spaltenzahl> Loeser::Spaltenwerte(const Bitstellu
   std::vector<int> spalten;
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
     if (!stellung.Spielbar(spalte)) continue;
-    const std::uint64_t zug = (stellung.Belegt() + Bitstellung::Unten(spalte)) & Bitstellung::Spaltenbits(spalte);
+    const std::uint64_t zug =
+        (stellung.Belegt() + Bitstellung::Unten(spalte)) & Bitstellung::Spaltenbits(spalte);
     if (stellung.GewinntMit(zug)) {
       werte[spalte] = SofortSieg(stellung.Steine());
       continue;

@@ -16,7 +16,8 @@ TEST(MerktafelTest, AnswersOnlyForTheKeyItWasGiven) {
   std::vector<std::uint64_t> schluessel(1'000'000);
   for (auto& s : schluessel) s = zufall() >> 15;  // below 2^49, as the keys are
   const auto untere = [](std::uint64_t s) { return static_cast<int>(s % 43) - 21; };
-  for (const std::uint64_t s : schluessel) tafel.Merken(s, untere(s), Merktafel::KeineObere, static_cast<int>(s % 7), 5);
+  for (const std::uint64_t s : schluessel)
+    tafel.Merken(s, untere(s), Merktafel::KeineObere, static_cast<int>(s % 7), 5);
   int gefunden = 0;
   for (const std::uint64_t s : schluessel) {
     const Merktafel::Eintrag e = tafel.Nachsehen(s);

@@ -43,8 +43,8 @@ std::vector<Urteil> PartieBeurteilen(Loeser& loeser, const Partie& partie) {
   bool letzterGewinnt = false;
   if (zuege > 0) {
     ende = partie.stellungen.back();
-    const std::uint64_t zug =
-        (ende.Belegt() + Bitstellung::Unten(partie.spalten.back())) & Bitstellung::Spaltenbits(partie.spalten.back());
+    const std::uint64_t zug = (ende.Belegt() + Bitstellung::Unten(partie.spalten.back())) &
+                              Bitstellung::Spaltenbits(partie.spalten.back());
     letzterGewinnt = ende.GewinntMit(zug);
     ende.Spielen(zug);
     if (!letzterGewinnt) stellungen.push_back(ende);
@@ -53,8 +53,8 @@ std::vector<Urteil> PartieBeurteilen(Loeser& loeser, const Partie& partie) {
   std::vector<Urteil> urteile(zuege);
   for (std::size_t i = 0; i < zuege; ++i) {
     urteile[i].bester = werte[i];
-    urteile[i].gespielt = i + 1 == zuege && letzterGewinnt ? Loeser::SofortSieg(partie.stellungen[i].Steine())
-                                                            : -werte[i + 1];
+    urteile[i].gespielt =
+        i + 1 == zuege && letzterGewinnt ? Loeser::SofortSieg(partie.stellungen[i].Steine()) : -werte[i + 1];
     urteile[i].verlust = Verschenkt(urteile[i].bester, urteile[i].gespielt);
   }
   return urteile;
