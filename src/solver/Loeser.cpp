@@ -5,8 +5,17 @@
 #include <thread>
 
 #include "solver/Eroeffnungsbuch.h"
+#include "solver/Mithilfe.h"
 
 namespace qw {
+
+namespace {
+
+// Positions with at least this many pieces are solved about as fast as a
+// second thread starts: one position, one thread.
+constexpr int MithilfeBis = 24;
+
+}  // namespace
 
 Loeser::Loeser(std::size_t bytes, int faeden, bool buch)
     : faeden_(std::max(1, faeden)), buch_(buch), tafel_(bytes) {}
@@ -19,9 +28,16 @@ int Loeser::WertMit(Suchlauf& lauf, const Bitstellung& stellung) {
 }
 
 int Loeser::Wert(const Bitstellung& stellung) {
-  Suchlauf lauf(tafel_);
+  if (faeden_ == 1 || stellung.Steine() >= MithilfeBis) {
+    Suchlauf lauf(tafel_);
+    const int wert = WertMit(lauf, stellung);
+    knoten_ += lauf.Knoten();
+    return wert;
+  }
+  Mithilfe mithilfe(tafel_);
+  Suchlauf lauf(tafel_, &mithilfe);
   const int wert = WertMit(lauf, stellung);
-  knoten_ += lauf.Knoten();
+  knoten_ += lauf.Knoten() + mithilfe.Knoten();
   return wert;
 }
 

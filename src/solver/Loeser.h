@@ -26,9 +26,8 @@ namespace qw {
 //
 // Several positions at once (the moves of a position, the positions of a
 // game) are shared out among its threads, one position a thread at a time,
-// all on the one table. One position is searched by one thread: a second
-// searching the same position beside it, on the same table, was measured
-// to cost more than it saved.
+// all on the one table. One position of the opening or the middle game is
+// searched by two threads that share the moves of its positions (Suchlauf).
 class Loeser {
  public:
   // A table of about `bytes`, and up to `faeden` threads (the caller's among

@@ -1,5 +1,7 @@
 #include "solver/Suchlauf.h"
 
+#include "solver/Mithilfe.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -11,6 +13,10 @@ namespace {
 // Columns from the middle out: a piece in the middle lies in more lines, so
 // it is the better first guess where nothing else tells moves apart.
 constexpr std::array<int, Spaltenzahl> VonDerMitteAus = {3, 2, 4, 1, 5, 0, 6};
+
+// Positions up to this many moves below the one asked about share their
+// moves with an idle helper: deeper ones are over before it would be of use.
+constexpr int Teiltiefe = 10;
 
 // The binary logarithm of a search's node count, as the table keeps it.
 int Aufwand(std::uint64_t knoten) {
@@ -38,6 +44,10 @@ class Zugliste {
     }
   }
   int Anzahl() const { return anzahl_; }
+  // The moves from `ab` on, into the Teilung.
+  void Teilen(Teilung& teilung, int ab) const {
+    for (int i = ab; i < anzahl_; ++i) teilung.zuege[teilung.anzahl++] = zuege_[i];
+  }
   std::uint64_t operator[](int i) const { return zuege_[i]; }
 
  private:
@@ -53,6 +63,7 @@ class Zugliste {
 // win with this move: every caller has looked first.
 int Suchlauf::Suche(const Bitstellung& stellung, int alpha, int beta) {
   const std::uint64_t knotenVorher = knoten_++;
+  if (Abgebrochen()) return 0;
   const int steine = stellung.Steine();
 
   // 1. Every move lets the other side complete four at once.
@@ -96,11 +107,29 @@ int Suchlauf::Suche(const Bitstellung& stellung, int alpha, int beta) {
   int besteSpalte = Merktafel::KeineSpalte;
   const Zugliste zuege(stellung, erlaubt, merkspalte);
   for (int i = 0; i < zuege.Anzahl(); ++i) {
-    Bitstellung danach = stellung;
-    danach.Spielen(zuege[i]);
-    const int wert = -Suche(danach, -beta, -alpha);
+    int wert = 0;
+    int spalte = Bitstellung::SpalteVon(zuege[i]);
+    if (i == 1 && zuege.Anzahl() > 2 && steine < wurzel_ + Teiltiefe && mithilfe_ != nullptr && mithilfe_->Frei()) {
+      // The first move did not settle it: the rest side by side with the helper.
+      Teilung teilung;
+      teilung.stellung = stellung;
+      teilung.alpha = alpha;
+      teilung.beta = beta;
+      zuege.Teilen(teilung, i);
+      mithilfe_->Geben(teilung);
+      Abarbeiten(teilung);
+      mithilfe_->Warten();
+      if (Abgebrochen()) return 0;
+      if (!teilung.schnitt.load()) break;
+      wert = teilung.wert;
+      spalte = teilung.spalte;
+    } else {
+      Bitstellung danach = stellung;
+      danach.Spielen(zuege[i]);
+      wert = -Suche(danach, -beta, -alpha);
+      if (Abgebrochen()) return 0;
+    }
     if (wert >= beta) {
-      int spalte = Bitstellung::SpalteVon(zuege[i]);
       if (gespiegelt) spalte = Spaltenzahl - 1 - spalte;
       tafel_.Merken(tafelSchluessel, wert, Merktafel::KeineObere, spalte, Aufwand(knoten_ - knotenVorher));
       return wert;
@@ -115,6 +144,25 @@ int Suchlauf::Suche(const Bitstellung& stellung, int alpha, int beta) {
   tafel_.Merken(tafelSchluessel, alpha > alphaVorher ? alpha : Merktafel::KeineUntere, alpha, besteSpalte,
                 Aufwand(knoten_ - knotenVorher));
   return alpha;
+}
+
+void Suchlauf::Abarbeiten(Teilung& teilung) {
+  const std::atomic<bool>* aussen = abbruch_;
+  abbruch_ = &teilung.schnitt;
+  for (int i = teilung.naechster++; i < teilung.anzahl; i = teilung.naechster++) {
+    Bitstellung danach = teilung.stellung;
+    danach.Spielen(teilung.zuege[i]);
+    const int wert = -Suche(danach, -teilung.beta, -teilung.alpha);
+    if (Abgebrochen()) break;
+    if (wert >= teilung.beta) {
+      if (!teilung.schnitt.exchange(true)) {
+        teilung.wert = wert;
+        teilung.spalte = Bitstellung::SpalteVon(teilung.zuege[i]);
+      }
+      break;
+    }
+  }
+  abbruch_ = aussen;
 }
 
 int Suchlauf::Wert(const Bitstellung& stellung) {

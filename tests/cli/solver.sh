@@ -50,7 +50,8 @@ set -e
 cut -d'|' -f2 <<<"$table" | expand | grep -v '^line ' >"$out/want-stdout"
 cut -d'|' -f2 <<<"$table" | grep '^line ' | sed 's/^/quarzwiesel-cli solve: /' >"$out/want-stderr"
 diff -u "$out/want-stdout" "$out/stdout" || fail "solve's answers differ"
-diff -u "$out/want-stderr" "$out/stderr" || fail "solve's messages differ"
+# (Windows ends the lines of its error stream with CR LF.)
+tr -d '\r' <"$out/stderr" | diff -u "$out/want-stderr" - || fail "solve's messages differ"
 
 # A position file, read as the game reads it; a path relative to the
 # working folder, which Wine and node see as Linux does.

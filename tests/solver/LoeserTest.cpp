@@ -107,6 +107,21 @@ TEST(LoeserTest, AScoreIsTheBestOfItsMoves) {
   }
 }
 
+// Two threads sharing the moves of one position find the scores one thread
+// finds: positions of the opening, where they share the most, on a small
+// table that forgets often.
+TEST(LoeserTest, TwoThreadsFindWhatOneFinds) {
+  std::mt19937 zufall(1812);
+  Loeser allein(std::size_t{16} << 20, 1);
+  Loeser zusammen(std::size_t{16} << 20, 2);
+  for (int fall = 0; fall < 12; ++fall) {
+    const std::string zuege = Zufallspartie(zufall, 10 + fall % 4);
+    SCOPED_TRACE(zuege);
+    const Bitstellung stellung = *AusZugfolge(zuege).stellung;
+    EXPECT_EQ(zusammen.Wert(stellung), allein.Wert(stellung));
+  }
+}
+
 // What is known of the empty board: red wins with its last piece, and of its
 // first moves only the middle column keeps the win. These positions are the
 // hardest there are; the shipped book holds them.
