@@ -9,14 +9,6 @@
 
 namespace qw {
 
-namespace {
-
-// Positions with at least this many pieces are solved about as fast as a
-// second thread starts: one position, one thread.
-constexpr int MithilfeBis = 24;
-
-}  // namespace
-
 Loeser::Loeser(std::size_t bytes, int faeden, bool buch)
     : faeden_(std::max(1, faeden)), buch_(buch), tafel_(bytes) {}
 
@@ -28,7 +20,7 @@ int Loeser::WertMit(Suchlauf& lauf, const Bitstellung& stellung) {
 }
 
 int Loeser::Wert(const Bitstellung& stellung) {
-  if (faeden_ == 1 || stellung.Steine() >= MithilfeBis) {
+  if (faeden_ == 1) {
     Suchlauf lauf(tafel_);
     const int wert = WertMit(lauf, stellung);
     knoten_ += lauf.Knoten();

@@ -4,13 +4,17 @@
 
 namespace qw {
 
-Mithilfe::Mithilfe(Merktafel& tafel) : lauf_(tafel) {
-  try {
-    faden_ = std::thread([this] { Arbeiten(); });
-    frei_.store(true, std::memory_order_release);
-  } catch (const std::system_error&) {
-    // No thread: never free.
+bool Mithilfe::Frei() {
+  if (!gestartet_) {
+    gestartet_ = true;
+    try {
+      faden_ = std::thread([this] { Arbeiten(); });
+      frei_.store(true, std::memory_order_release);
+    } catch (const std::system_error&) {
+      // No thread: never free.
+    }
   }
+  return frei_.load(std::memory_order_acquire);
 }
 
 Mithilfe::~Mithilfe() {

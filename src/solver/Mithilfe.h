@@ -15,15 +15,18 @@ namespace qw {
 // Teilung, takes moves of it as the search does, and waits again.
 class Mithilfe {
  public:
-  // Starts the thread; where the system gives none (a browser's engine
-  // without threads) the helper is never free and the search works alone.
-  explicit Mithilfe(Merktafel& tafel);
+  // The thread starts when the search first asks for it, so that a quick
+  // position never pays for one; where the system gives none (a browser's
+  // engine without threads) the helper is never free and the search works
+  // alone.
+  explicit Mithilfe(Merktafel& tafel) : lauf_(tafel) {}
   ~Mithilfe();
   Mithilfe(const Mithilfe&) = delete;
   Mithilfe& operator=(const Mithilfe&) = delete;
 
-  // Whether it waits for work.
-  bool Frei() const { return frei_.load(std::memory_order_acquire); }
+  // Whether it waits for work; the first call starts the thread. Only the
+  // search it helps asks.
+  bool Frei();
   // Only when Frei: the helper works on the Teilung until Warten.
   void Geben(Teilung& teilung);
   // Returns once the helper has left the Teilung.
@@ -41,6 +44,7 @@ class Mithilfe {
   std::condition_variable signal_;
   Teilung* auftrag_ = nullptr;
   bool ende_ = false;
+  bool gestartet_ = false;
   std::thread faden_;  // last: it starts once everything above is made
 };
 

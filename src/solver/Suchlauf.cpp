@@ -16,7 +16,10 @@ constexpr std::array<int, Spaltenzahl> VonDerMitteAus = {3, 2, 4, 1, 5, 0, 6};
 
 // Positions up to this many moves below the one asked about share their
 // moves with an idle helper: deeper ones are over before it would be of use.
+// And only once the search has run for a few milliseconds: most positions
+// are solved before a thread would have started.
 constexpr int Teiltiefe = 10;
+constexpr std::uint64_t Anlauf = 20'000;
 
 // The binary logarithm of a search's node count, as the table keeps it.
 int Aufwand(std::uint64_t knoten) {
@@ -109,7 +112,8 @@ int Suchlauf::Suche(const Bitstellung& stellung, int alpha, int beta) {
   for (int i = 0; i < zuege.Anzahl(); ++i) {
     int wert = 0;
     int spalte = Bitstellung::SpalteVon(zuege[i]);
-    if (i == 1 && zuege.Anzahl() > 2 && steine < wurzel_ + Teiltiefe && mithilfe_ != nullptr && mithilfe_->Frei()) {
+    if (i == 1 && zuege.Anzahl() > 2 && steine < wurzel_ + Teiltiefe && knoten_ > Anlauf &&
+        mithilfe_ != nullptr && mithilfe_->Frei()) {
       // The first move did not settle it: the rest side by side with the helper.
       Teilung teilung;
       teilung.stellung = stellung;
