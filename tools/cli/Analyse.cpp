@@ -14,26 +14,19 @@ namespace {
 constexpr char VolleSpalte = 'x';
 
 int Analyse(Aufruf& aufruf) {
-  const Befehl& befehl = AnalyseBefehl;
-  std::size_t bytes = 0;
-  if (const std::string fehler = SpeicherNehmen(aufruf.argumente, bytes); !fehler.empty()) {
-    return FalscherAufruf(aufruf, befehl, fehler);
-  }
-  Loeser loeser(bytes, SuchFaeden());
-  const auto antworten = [&](std::string_view text, const Bitstellung& stellung) {
-    aufruf.aus << text;
-    for (const auto& wert : loeser.Spaltenwerte(stellung)) {
-      aufruf.aus << ' ';
-      if (wert) {
-        aufruf.aus << *wert;
-      } else {
-        aufruf.aus << VolleSpalte;
-      }
-    }
-    aufruf.aus << '\n';
-  };
-  if (aufruf.argumente.empty()) return PositionszeilenBearbeiten(aufruf, befehl, antworten);
-  return PositionsdateienBearbeiten(aufruf, befehl, antworten);
+  return PositionenBeantworten(aufruf, AnalyseBefehl,
+                               [&](std::string_view text, const Bitstellung& stellung, Loeser& loeser) {
+                                 aufruf.aus << text;
+                                 for (const auto& wert : loeser.Spaltenwerte(stellung)) {
+                                   aufruf.aus << ' ';
+                                   if (wert) {
+                                     aufruf.aus << *wert;
+                                   } else {
+                                     aufruf.aus << VolleSpalte;
+                                   }
+                                 }
+                                 aufruf.aus << '\n';
+                               });
 }
 
 }  // namespace

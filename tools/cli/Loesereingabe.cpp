@@ -118,4 +118,17 @@ int PositionsdateienBearbeiten(Aufruf& aufruf, const Befehl& befehl, const Posit
   return status;
 }
 
+int PositionenBeantworten(Aufruf& aufruf, const Befehl& befehl, const Antwort& antworten) {
+  std::size_t bytes = 0;
+  if (const std::string fehler = SpeicherNehmen(aufruf.argumente, bytes); !fehler.empty()) {
+    return FalscherAufruf(aufruf, befehl, fehler);
+  }
+  Loeser loeser(bytes, SuchFaeden());
+  const auto bearbeiten = [&](std::string_view text, const Bitstellung& stellung) {
+    antworten(text, stellung, loeser);
+  };
+  if (aufruf.argumente.empty()) return PositionszeilenBearbeiten(aufruf, befehl, bearbeiten);
+  return PositionsdateienBearbeiten(aufruf, befehl, bearbeiten);
+}
+
 }  // namespace qw::cli

@@ -8,6 +8,7 @@
 
 #include "Befehl.h"
 #include "solver/Bitstellung.h"
+#include "solver/Loeser.h"
 
 namespace qw::cli {
 
@@ -41,6 +42,12 @@ int PositionszeilenBearbeiten(Aufruf& aufruf, const Befehl& befehl, const Positi
 
 // The same for position files, read as "Laden" reads them.
 int PositionsdateienBearbeiten(Aufruf& aufruf, const Befehl& befehl, const Positionshandler& bearbeiten);
+
+// What solve and analyse do alike: take --memory, make the solver, and hand
+// it each position of the input, the lines of standard input or the files
+// the call names.
+using Antwort = std::function<void(std::string_view text, const Bitstellung& stellung, Loeser& loeser)>;
+int PositionenBeantworten(Aufruf& aufruf, const Befehl& befehl, const Antwort& antworten);
 
 // The error stream's beginning for a subcommand: "quarzwiesel-cli NAME: ".
 std::string Vorsatz(const Befehl& befehl);

@@ -11,17 +11,10 @@ namespace qw::cli {
 namespace {
 
 int Loesung(Aufruf& aufruf) {
-  const Befehl& befehl = LoesungBefehl;
-  std::size_t bytes = 0;
-  if (const std::string fehler = SpeicherNehmen(aufruf.argumente, bytes); !fehler.empty()) {
-    return FalscherAufruf(aufruf, befehl, fehler);
-  }
-  Loeser loeser(bytes, SuchFaeden());
-  const auto antworten = [&](std::string_view text, const Bitstellung& stellung) {
-    aufruf.aus << text << ' ' << loeser.Wert(stellung) << '\n';
-  };
-  if (aufruf.argumente.empty()) return PositionszeilenBearbeiten(aufruf, befehl, antworten);
-  return PositionsdateienBearbeiten(aufruf, befehl, antworten);
+  return PositionenBeantworten(aufruf, LoesungBefehl,
+                               [&](std::string_view text, const Bitstellung& stellung, Loeser& loeser) {
+                                 aufruf.aus << text << ' ' << loeser.Wert(stellung) << '\n';
+                               });
 }
 
 }  // namespace
