@@ -73,10 +73,12 @@ class Bitstellung {
     belegt_ |= zug;
     ++steine_;
   }
-  void SpalteSpielen(int spalte) {
+  // The cell a piece dropped into a playable column lands on.
+  std::uint64_t Landefeld(int spalte) const {
     assert(Spielbar(spalte));
-    Spielen((belegt_ + Unten(spalte)) & Spaltenbits(spalte));
+    return (belegt_ + Unten(spalte)) & Spaltenbits(spalte);
   }
+  void SpalteSpielen(int spalte) { Spielen(Landefeld(spalte)); }
 
   // Empty cells where a piece of the side to move would complete four.
   std::uint64_t EigeneGewinnfelder() const { return Gewinnfelder(eigene_, belegt_); }

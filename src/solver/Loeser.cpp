@@ -20,14 +20,9 @@ int Loeser::WertMit(Suchlauf& lauf, const Bitstellung& stellung) {
 }
 
 int Loeser::Wert(const Bitstellung& stellung) {
-  if (faeden_ == 1) {
-    Suchlauf lauf(tafel_);
-    const int wert = WertMit(lauf, stellung);
-    knoten_ += lauf.Knoten();
-    return wert;
-  }
+  // The helper's thread starts only if the search asks for it.
   Mithilfe mithilfe(tafel_);
-  Suchlauf lauf(tafel_, &mithilfe);
+  Suchlauf lauf(tafel_, faeden_ > 1 ? &mithilfe : nullptr);
   const int wert = WertMit(lauf, stellung);
   knoten_ += lauf.Knoten() + mithilfe.Knoten();
   return wert;
@@ -64,8 +59,7 @@ std::array<std::optional<int>, Spaltenzahl> Loeser::Spaltenwerte(const Bitstellu
   std::vector<int> spalten;
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
     if (!stellung.Spielbar(spalte)) continue;
-    const std::uint64_t zug =
-        (stellung.Belegt() + Bitstellung::Unten(spalte)) & Bitstellung::Spaltenbits(spalte);
+    const std::uint64_t zug = stellung.Landefeld(spalte);
     if (stellung.GewinntMit(zug)) {
       werte[spalte] = SofortSieg(stellung.Steine());
       continue;

@@ -21,6 +21,12 @@ constexpr std::array<int, Spaltenzahl> VonDerMitteAus = {3, 2, 4, 1, 5, 0, 6};
 constexpr int Teiltiefe = 10;
 constexpr std::uint64_t Anlauf = 20'000;
 
+// A column seen in the mirror: the table keeps a position and its mirror
+// image under one key, with the columns of the one that has the smaller key.
+constexpr int Gespiegelt(int spalte) {
+  return Spaltenzahl - 1 - spalte;
+}
+
 // The binary logarithm of a search's node count, as the table keeps it.
 int Aufwand(std::uint64_t knoten) {
   return std::min(31, static_cast<int>(std::bit_width(knoten)));
@@ -103,7 +109,7 @@ int Suchlauf::Suche(const Bitstellung& stellung, int alpha, int beta) {
     if (alpha >= beta) return beta;
   }
   int merkspalte = bekannt.spalte;
-  if (gespiegelt && merkspalte != Merktafel::KeineSpalte) merkspalte = Spaltenzahl - 1 - merkspalte;
+  if (gespiegelt && merkspalte != Merktafel::KeineSpalte) merkspalte = Gespiegelt(merkspalte);
 
   // 5. The moves, best guess first. The first one that reaches beta ends the search.
   const int alphaVorher = alpha;
@@ -134,7 +140,7 @@ int Suchlauf::Suche(const Bitstellung& stellung, int alpha, int beta) {
       if (Abgebrochen()) return 0;
     }
     if (wert >= beta) {
-      if (gespiegelt) spalte = Spaltenzahl - 1 - spalte;
+      if (gespiegelt) spalte = Gespiegelt(spalte);
       tafel_.Merken(tafelSchluessel, wert, Merktafel::KeineObere, spalte, Aufwand(knoten_ - knotenVorher));
       return wert;
     }
@@ -144,7 +150,7 @@ int Suchlauf::Suche(const Bitstellung& stellung, int alpha, int beta) {
     }
   }
   // 6. No move reached beta: alpha is an upper bound, and exact where a move raised it.
-  if (besteSpalte != Merktafel::KeineSpalte && gespiegelt) besteSpalte = Spaltenzahl - 1 - besteSpalte;
+  if (besteSpalte != Merktafel::KeineSpalte && gespiegelt) besteSpalte = Gespiegelt(besteSpalte);
   tafel_.Merken(tafelSchluessel, alpha > alphaVorher ? alpha : Merktafel::KeineUntere, alpha, besteSpalte,
                 Aufwand(knoten_ - knotenVorher));
   return alpha;

@@ -59,7 +59,7 @@ std::string SpeicherNehmen(std::vector<std::string_view>& argumente, std::size_t
   return {};
 }
 
-int PositionszeilenBearbeiten(Aufruf& aufruf, const Befehl& befehl, const Positionshandler& bearbeiten) {
+int ZeilenBearbeiten(Aufruf& aufruf, const Befehl& befehl, const Zeilenhandler& bearbeiten) {
   std::string zeile;
   std::string grund;
   int status = StatusOk;
@@ -75,7 +75,7 @@ int PositionszeilenBearbeiten(Aufruf& aufruf, const Befehl& befehl, const Positi
       if (gelesen == Gelesen::Ende) return status;
       if (gelesen == Gelesen::ZuLang) {
         aufruf.fehler << Vorsatz(befehl) << "line " << nummer << " goes on for more than " << LaengsterRest
-                      << " characters: this is no text of positions, the rest is not read\n";
+                      << " characters: this is no text of positions or games, the rest is not read\n";
         return StatusFalsch;
       }
     }
@@ -83,17 +83,22 @@ int PositionszeilenBearbeiten(Aufruf& aufruf, const Befehl& befehl, const Positi
       aufruf.fehler << "quarzwiesel-cli: standard input cannot be read: " << grund << '\n';
       return StatusEinAusgabe;
     }
-    const std::string_view text = OhneRaender(zeile);
-    const Aufstellung aufstellung = ZeileAufstellen(text);
-    if (!aufstellung) {
+    if (const std::string fehler = bearbeiten(OhneRaender(zeile)); !fehler.empty()) {
       // Bytes of the input that show nothing readable are named by their code.
-      aufruf.fehler << Vorsatz(befehl) << "line " << nummer << ": " << Lesbar(aufstellung.fehler) << '\n';
+      aufruf.fehler << Vorsatz(befehl) << "line " << nummer << ": " << Lesbar(fehler) << '\n';
       status = StatusFalsch;
       continue;
     }
-    bearbeiten(text, *aufstellung.stellung);
     if (!Ausgegeben(aufruf)) return StatusEinAusgabe;
   }
+}
+
+int PositionszeilenBearbeiten(Aufruf& aufruf, const Befehl& befehl, const Positionshandler& bearbeiten) {
+  return ZeilenBearbeiten(aufruf, befehl, [&](std::string_view zeile) {
+    const Aufstellung aufstellung = ZeileAufstellen(zeile);
+    if (aufstellung) bearbeiten(zeile, *aufstellung.stellung);
+    return aufstellung.fehler;
+  });
 }
 
 int PositionsdateienBearbeiten(Aufruf& aufruf, const Befehl& befehl, const Positionshandler& bearbeiten) {

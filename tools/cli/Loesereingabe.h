@@ -27,17 +27,25 @@ int SuchFaeden();
 // what is wrong with it.
 std::string SpeicherNehmen(std::vector<std::string_view>& argumente, std::size_t& bytes);
 
+// Reads the input to its end, a line at a time, each without the blanks
+// around it and a Windows line end's CR, and hands it to `bearbeiten`,
+// which answers it and returns nothing, or returns why it refuses it: that
+// reason goes to the error stream with the line's number, and the lines after
+// it are still read. A line longer than LaengsteZeile is refused unread.
+// StatusOk, or StatusFalsch at the end when a line was refused; input that
+// cannot be read or output that cannot be written ends the run with
+// StatusEinAusgabe.
+using Zeilenhandler = std::function<std::string(std::string_view zeile)>;
+int ZeilenBearbeiten(Aufruf& aufruf, const Befehl& befehl, const Zeilenhandler& bearbeiten);
+
 // What a good line or file gives: the text to print before its answer (the
 // line as read, or the file's path) and the position.
 using Positionshandler = std::function<void(std::string_view text, const Bitstellung& stellung)>;
 
-// Reads the input to its end, one position a line: a move string ("4453",
-// the empty line for the empty board) or the position line of bestmove
+// ZeilenBearbeiten with one position a line: a move string ("4453", the
+// empty line for the empty board) or the position line of bestmove
 // ("0000000/.../0001000 2"). Each good line goes to `bearbeiten` and its
-// answer is handed on at once; each bad one gets its line number and reason
-// on the error stream, and the lines after it are still read. StatusOk, or
-// StatusFalsch at the end when a line was refused; input that cannot be read
-// or output that cannot be written ends the run with StatusEinAusgabe.
+// answer is handed on at once.
 int PositionszeilenBearbeiten(Aufruf& aufruf, const Befehl& befehl, const Positionshandler& bearbeiten);
 
 // The same for position files, read as "Laden" reads them.

@@ -9,7 +9,6 @@
 #include "Loesereingabe.h"
 #include "Stellungszeile.h"
 #include "Text.h"
-#include "Zeilenquelle.h"
 #include "solver/Aufstellung.h"
 #include "solver/Loeser.h"
 
@@ -43,8 +42,7 @@ std::vector<Urteil> PartieBeurteilen(Loeser& loeser, const Partie& partie) {
   bool letzterGewinnt = false;
   if (zuege > 0) {
     ende = partie.stellungen.back();
-    const std::uint64_t zug = (ende.Belegt() + Bitstellung::Unten(partie.spalten.back())) &
-                              Bitstellung::Spaltenbits(partie.spalten.back());
+    const std::uint64_t zug = ende.Landefeld(partie.spalten.back());
     letzterGewinnt = ende.GewinntMit(zug);
     ende.Spielen(zug);
     if (!letzterGewinnt) stellungen.push_back(ende);
@@ -143,26 +141,7 @@ int Rueckblick(Aufruf& aufruf) {
   long mitSiegVerschenkt = 0;
   long mitRemisVerschenkt = 0;
 
-  std::string zeile;
-  std::string grund;
-  int status = StatusOk;
-  for (long nummer = 1;; ++nummer) {
-    Gelesen gelesen = ZeileHolen(aufruf.ein, zeile, grund);
-    if (gelesen == Gelesen::Ende) break;
-    if (gelesen == Gelesen::Fehler) {
-      aufruf.fehler << "quarzwiesel-cli: standard input cannot be read: " << grund << '\n';
-      return StatusEinAusgabe;
-    }
-    if (gelesen == Gelesen::ZuLang) {
-      aufruf.fehler << Vorsatz(befehl) << "line " << nummer << ": the line is longer than " << LaengsteZeile
-                    << " characters\n";
-      status = StatusFalsch;
-      gelesen = RestVerwerfen(aufruf.ein, grund);
-      if (gelesen != Gelesen::Zeile) break;
-      continue;
-    }
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-
+  const int status = ZeilenBearbeiten(aufruf, befehl, [&](std::string_view zeile) -> std::string {
     // 1. The game, and for selfplay's lines the result that must match it.
     std::string_view zuege = zeile;
     int ergebnis = 0;
@@ -171,11 +150,7 @@ int Rueckblick(Aufruf& aufruf) {
       const std::string_view rest =
           leer == std::string_view::npos ? std::string_view{} : zuege.substr(leer + 1);
       if (rest.size() != 1 || rest[0] < '1' || rest[0] > '3') {
-        aufruf.fehler
-            << Vorsatz(befehl) << "line " << nummer
-            << ": expected the moves, a space and the result (1, 2 or 3), as selfplay prints them\n";
-        status = StatusFalsch;
-        continue;
+        return "expected the moves, a space and the result (1, 2 or 3), as selfplay prints them";
       }
       ergebnis = rest[0] - '0';
       zuege = zuege.substr(0, leer);
@@ -198,14 +173,9 @@ int Rueckblick(Aufruf& aufruf) {
                         laenge == std::string_view::npos ? std::string_view{} : zuege.substr(laenge + 1));
       }
     }
-    std::string fehler = partie.fehler;
-    if (fehler.empty() && selbstspiel && !ErgebnisPasst(partie, beginner, ergebnis)) {
-      fehler = Text("the result ", ergebnis, " is not what the moves give");
-    }
-    if (!fehler.empty()) {
-      aufruf.fehler << Vorsatz(befehl) << "line " << nummer << ": " << Lesbar(fehler) << '\n';
-      status = StatusFalsch;
-      continue;
+    if (!partie.fehler.empty()) return partie.fehler;
+    if (selbstspiel && !ErgebnisPasst(partie, beginner, ergebnis)) {
+      return Text("the result ", ergebnis, " is not what the moves give");
     }
 
     // 2. Every move judged: the sides alternate from the one that began.
@@ -241,8 +211,9 @@ int Rueckblick(Aufruf& aufruf) {
       aufruf.aus << "blunders: red " << fehlgriffe[Farbe::Rot] << ", yellow " << fehlgriffe[Farbe::Gelb]
                  << '\n';
     }
-    if (!Ausgegeben(aufruf)) return StatusEinAusgabe;
-  }
+    return {};
+  });
+  if (status == StatusEinAusgabe) return status;
   if (selbstspiel) {
     const auto anteil = [&](long anzahl) {
       return Text(std::fixed, std::setprecision(1),
