@@ -199,51 +199,12 @@ qw_web_page() {
   done
 }
 
-# Writes into SITE's page and service worker what they know of the site: the
-# sizes of the game's code and data (for the loading bar), the list of all
-# files (kept for a visit without a network) and the version, a hash of all of
-# them, which names the kept copy. Every path is relative to SITE.
-qw_web_seal() {
-  local site="$1" file files=() sizes="" list="" version
-  while IFS= read -r file; do
-    files+=("$file")
-  done < <(cd "$site" && find . -type f ! -name '*.zip' -printf '%P\n' | LC_ALL=C sort)
-  for file in quarzwiesel.wasm quarzwiesel.data; do
-    if [ -f "$site/$file" ]; then sizes="${sizes:+$sizes,}\"$file\":$(stat -c %s "$site/$file")"; fi
-  done
-  for file in "${files[@]}"; do
-    list="${list:+$list,}\"$file\""
-  done
-  version="$(cd "$site" && for file in "${files[@]}"; do
-    printf '%s\n' "$file"
-    sha256sum <"$file"
-  done | sha256sum | cut -c1-12)"
-  sed -i -e "s/@QW_VERSION@/$version/g" -e "s|@QW_FILES@|{$sizes}|" "$site/index.html"
-  sed -i -e "s/@QW_VERSION@/$version/g" -e "s|@QW_SITE_FILES@|[$list]|" "$site/service-worker.js"
-}
-
-# An index page of the licence notices in SITE/Lizenzen, so that the page's
-# link to them works on any static server.
-qw_web_licence_index() {
-  local folder="$1/Lizenzen" file
-  {
-    printf '<!doctype html>\n<html lang="de">\n<head>\n<meta charset="utf-8">\n'
-    printf '<meta name="viewport" content="width=device-width, initial-scale=1">\n'
-    printf '<title>Quarzwiesel: Lizenzen</title>\n</head>\n<body>\n<h1>Lizenzen</h1>\n'
-    printf '<p>Das Spiel und die Bibliotheken, die es im Browser enthaelt:</p>\n<ul>\n'
-    for file in "$folder"/*.txt; do
-      file="$(basename "$file")"
-      printf '<li><a href="%s">%s</a></li>\n' "$file" "${file%.txt}"
-    done
-    printf '</ul>\n<p><a href="../">Zum Spiel</a></p>\n</body>\n</html>\n'
-  } >"$folder/index.html"
-}
-
 # The site in SITE, from the browser build BUILD: installed (the page, the
 # game, the licences and the seal, os/web/Packaging.cmake) and its zip from
 # CPack beside it, where a game portal's player finds it.
 qw_web_site() {
-  local build="$1" site="$2"
+  local build="$1" site
+  site="$(realpath -m "$2")"  # the seal finds the site's files by its full path
   rm -rf "$site"
   cmake --install "$build" --prefix "$site" >/dev/null
   (cd "$build" && cpack --config CPackConfig.cmake >/dev/null)

@@ -5,6 +5,7 @@
 // QW_NODE_MODULES names the folder whose node_modules holds playwright-core
 // (scripts/web installs it), QW_CHROMIUM the browser (/usr/bin/chromium).
 
+import assert from "node:assert/strict";
 import {mkdtemp, rm} from "node:fs/promises";
 import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
@@ -198,4 +199,23 @@ export function kind([r, g, b]) {
 // The six board lines of a position file, joined by "/".
 export function boardOf(fileText) {
   return fileText.split("\r\n").slice(2, 8).join("/");
+}
+
+// The box of `selector` lies wholly in the page's window, and the page
+// neither scrolls nor is zoomed out to hold it.
+export async function assertOnScreen(page, selector) {
+  const {box, view} = await page.evaluate((selector) => {
+    const rect = document.querySelector(selector).getBoundingClientRect();
+    return {
+      box: {left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom},
+      view: {width: innerWidth, height: innerHeight, scale: visualViewport.scale,
+             scrollWidth: document.documentElement.scrollWidth},
+    };
+  }, selector);
+  const size = await page.viewportSize();
+  assert.deepEqual([view.width, view.height, view.scale], [size.width, size.height, 1],
+                   `the page is laid out wider than the screen: ${JSON.stringify(view)}`);
+  assert.ok(view.scrollWidth <= size.width, `the page is ${view.scrollWidth} px wide on a screen of ${size.width}`);
+  assert.ok(box.left >= 0 && box.top >= 0 && box.right <= size.width + 0.5 && box.bottom <= size.height + 0.5,
+            `${selector} lies at ${JSON.stringify(box)}, beyond the screen of ${size.width} x ${size.height}`);
 }

@@ -15,7 +15,7 @@ import {join} from "node:path";
 import {fileURLToPath} from "node:url";
 import {after, before, test} from "node:test";
 
-import {boardOf, startBrowser} from "./lib.mjs";
+import {assertOnScreen, boardOf, startBrowser} from "./lib.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const exampleText = readFileSync(join(root, "Beispiel-Situationen", "Rot gewinnt in drei Zuegen.txt"), "latin1");
@@ -325,8 +325,11 @@ test("an empty name and one the list would never show get a hint, and the dialog
   const dialog = await game.dialog();
   const hint = dialog.locator.locator(".qw-hint");
   const field = dialog.locator.locator("input");
-  for (const [name, expected] of [["", /Namen/], ["   ", /Namen/], [".versteckt", /Punkt/]]) {
-    await field.fill(name);
+  // A NUL would end the name for the game ("a\0b" saved as "a.txt", with no
+  // question); a tab or a bell is no part of a name either.
+  for (const [name, expected] of [["", /Namen/], ["   ", /Namen/], [".versteckt", /Punkt/],
+                                  ["a\u0000b", /Steuerzeichen/], ["a\tb", /Steuerzeichen/], ["a\u0007", /Steuerzeichen/]]) {
+    await field.evaluate((node, name) => (node.value = name), name);
     await page.keyboard.press("Enter");
     await game.waitFor(async () => expected.test(await hint.textContent()), `a hint for "${name}"`,
                        async () => `the hint says "${await hint.textContent()}"`);
@@ -338,7 +341,53 @@ test("an empty name and one the list would never show get a hint, and the dialog
   await game.dialogClosed();
   const names = await listed(game);
   assert.ok(names.includes("sichtbar.txt"), `"Laden" lists ${names.join(", ")}`);
-  assert.ok(!names.some((name) => name.startsWith(".")), `"Laden" lists ${names.join(", ")}`);
+  assert.ok(!names.some((name) => name.startsWith(".") || /^a\W/.test(name)), `"Laden" lists ${names.join(", ")}`);
+});
+
+test("a stored position and a shipped example can be deleted, after a question, and stay deleted", async () => {
+  const game = await browser.open();
+  const {page} = game;
+  await save(game, "weg");
+  const remove = async (name, answer) => {
+    await listed(game);
+    await page.locator("#qw-dialog select").selectOption(name);
+    await page.getByRole("button", {name: "Loeschen \u2026"}).click();
+    const question = await game.dialog();
+    assert.equal(question.text, `Soll "${name}" geloescht werden?\nDas laesst sich nicht rueckgaengig machen.`);
+    await page.getByRole("button", {name: answer}).click();
+    return game.dialog();  // "Laden" again, with what is left
+  };
+  const left = async (dialog) => dialog.locator.locator("option").allTextContents();
+
+  assert.ok((await left(await remove("weg.txt", "Nein"))).includes("weg.txt"), "\"Nein\" deleted it");
+  await cancel(game);
+  assert.ok(!(await left(await remove("weg.txt", "Ja"))).includes("weg.txt"), "\"Ja\" kept it");
+  await cancel(game);
+  assert.ok(!(await left(await remove("Eroeffnung.txt", "Ja"))).includes("Eroeffnung.txt"));
+  await cancel(game);
+
+  // The next visit finds neither back.
+  const next = await game.openTab();
+  const names = await listed(next);
+  assert.ok(!names.includes("weg.txt") && !names.includes("Eroeffnung.txt"), `"Laden" lists ${names.join(", ")}`);
+});
+
+test("on a small phone a long name wraps or is shortened; a position loaded after a save withdraws its download", async () => {
+  const game = await browser.open({viewport: {width: 320, height: 568}, ratio: 2, phone: true});
+  const {page} = game;
+  const line = page.locator("#qw-line");
+  const standing = await line.textContent();
+  for (const length of [40, 300]) {
+    const name = "x".repeat(length);
+    await save(game, name);
+    await assertOnScreen(page, "#canvas");
+    await assertOnScreen(page, "#qw-line");
+    assert.equal(await page.locator("#qw-download").getAttribute("download"), name + ".txt");
+  }
+  await load(game, "Eroeffnung.txt");
+  await game.waitFor(async () => (await page.locator("#qw-download").count()) === 0, "the download withdrawn",
+                     async () => `the line says "${await line.textContent()}"`);
+  assert.equal(await line.textContent(), standing);
 });
 
 test("the download link works from the keyboard, with Enter and with Space", async () => {

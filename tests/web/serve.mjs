@@ -4,6 +4,7 @@
 //
 //   node serve.mjs FOLDER [PORT]   serves FOLDER; prints the address to open
 
+import {createHash} from "node:crypto";
 import {createServer} from "node:http";
 import {readFile, stat} from "node:fs/promises";
 import {extname, join, normalize, resolve, sep} from "node:path";
@@ -25,36 +26,55 @@ const Types = {
   ".webmanifest": "application/manifest+json",
 };
 
-// Starts serving `folder`; resolves to {url, server, sent}, where sent()
-// tells how many bytes went out since the last call (after gzip, which
-// every static server worth the name does for a browser that asks).
+// Starts serving `folder` as a plain static server does: a folder's address
+// without its slash sent on to the one with it, each file with its date
+// (Last-Modified, one-second steps) and "304 Not Modified" to a browser that
+// has that date already. Resolves to {url, server, sent, requests, use}:
+// sent() tells how many bytes went out since the last call (after gzip,
+// which every static server worth the name does for a browser that asks),
+// requests() the paths asked for since the last call, and use(folder)
+// serves another folder from then on (an operator's upload, step by step).
 export function serve(folder, port = 0) {
-  const root = resolve(folder);
+  let root = resolve(folder);
   let sent = 0;
-  // Compressed once per file and version, as a web server's cache or a
+  let asked = [];
+  // Compressed once per content, as a web server's cache or a
   // site's precompressed files would: the time goes to the browser, not here.
   const compressed = new Map();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    asked.push(path);
     const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
     if (file !== root && !file.startsWith(root + sep)) {
       response.writeHead(403).end();
       return;
     }
     let body;
+    let date;
     try {
+      const about = await stat(file);
+      if (about.isDirectory()) {
+        response.writeHead(301, {Location: path + "/"}).end();
+        return;
+      }
+      date = new Date(Math.floor(about.mtimeMs / 1000) * 1000);
       body = await readFile(file);
     } catch {
       response.writeHead(404, {"Content-Type": "text/plain"}).end("not found\n");
       return;
     }
+    const since = Date.parse(request.headers["if-modified-since"] || "");
+    if (since >= date.getTime()) {
+      response.writeHead(304, {"Last-Modified": date.toUTCString(), "Cache-Control": "no-cache"}).end();
+      return;
+    }
     const headers = {
       "Content-Type": Types[extname(file)] || "application/octet-stream",
       "Cache-Control": "no-cache",
+      "Last-Modified": date.toUTCString(),
     };
     if (/\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
-      const {mtimeMs} = await stat(file);
-      const key = `${file}:${mtimeMs}:${body.length}`;
+      const key = createHash("sha1").update(body).digest("hex");
       if (!compressed.has(key)) compressed.set(key, gzipSync(body, {level: 9}));
       body = compressed.get(key);
       headers["Content-Encoding"] = "gzip";
@@ -73,6 +93,14 @@ export function serve(folder, port = 0) {
           const bytes = sent;
           sent = 0;
           return bytes;
+        },
+        requests() {
+          const paths = asked;
+          asked = [];
+          return paths;
+        },
+        use(folder) {
+          root = resolve(folder);
         },
       });
     });

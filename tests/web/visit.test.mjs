@@ -16,7 +16,7 @@ import {join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {after, before, test} from "node:test";
 
-import {EmptyBoard, kind, same, startBrowser} from "./lib.mjs";
+import {assertOnScreen, EmptyBoard, kind, same, startBrowser} from "./lib.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const site = resolve(process.env.QW_SITE || join(root, "build/web"));
@@ -37,25 +37,6 @@ async function shoot(page, name) {
   if (!shots) return;
   mkdirSync(shots, {recursive: true});
   await page.screenshot({path: join(shots, name + ".png")});
-}
-
-// The box of `selector` lies wholly in the page's window, and the page
-// neither scrolls nor is zoomed out to hold it.
-async function assertOnScreen(page, selector) {
-  const {box, view} = await page.evaluate((selector) => {
-    const rect = document.querySelector(selector).getBoundingClientRect();
-    return {
-      box: {left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom},
-      view: {width: innerWidth, height: innerHeight, scale: visualViewport.scale,
-             scrollWidth: document.documentElement.scrollWidth},
-    };
-  }, selector);
-  const size = await page.viewportSize();
-  assert.deepEqual([view.width, view.height, view.scale], [size.width, size.height, 1],
-                   `the page is laid out wider than the screen: ${JSON.stringify(view)}`);
-  assert.ok(view.scrollWidth <= size.width, `the page is ${view.scrollWidth} px wide on a screen of ${size.width}`);
-  assert.ok(box.left >= 0 && box.top >= 0 && box.right <= size.width + 0.5 && box.bottom <= size.height + 0.5,
-            `${selector} lies at ${JSON.stringify(box)}, beyond the screen of ${size.width} x ${size.height}`);
 }
 
 // --- Phones ---------------------------------------------------------------
@@ -251,9 +232,11 @@ test("after one visit a reload without a network starts the game, and the browse
   await game.load();
   await game.clickColumn(3);
   await game.waitBoard(Red3, "a move offline");
-  // The licences are kept too.
-  await page.goto(browser.site.url + "Lizenzen/");
-  assert.ok((await page.locator("a").count()) > 3, "the licences are not kept");
+  // The licences are kept too, also at their address without its slash.
+  for (const path of ["Lizenzen/", "Lizenzen"]) {
+    await page.goto(browser.site.url + path);
+    assert.ok((await page.locator("li a").count()) > 3, `the licences are not kept at ${path}`);
+  }
   await page.context().setOffline(false);
 });
 
@@ -295,6 +278,9 @@ test("the page says how to play, links the licences, and asks for nothing that i
 
   await page.getByRole("link", {name: "Lizenzen"}).click();
   await page.waitForURL(/Lizenzen\/$/);
+  await page.waitForLoadState("load");
+  await page.waitForTimeout(300);
+  assert.deepEqual(failures, [], "the licences' page asks for what is not there");
   const links = await page.locator("li a").evaluateAll((anchors) => anchors.map((a) => a.href));
   assert.ok(links.some((link) => link.endsWith("SDL2.txt")), links.join(" "));
   for (const link of links) {

@@ -15,17 +15,10 @@ endforeach()
 qw_install_licences(Lizenzen ${PROJECT_SOURCE_DIR}/LICENSE Quarzwiesel.txt)
 qw_install_game_licences(Lizenzen libjpeg-turbo.txt /usr/share/doc/emscripten/copyright emscripten.txt)
 
-# Last, over the files installed: an index of the notices, so that the
-# page's link to them works on any static server, and the seal (the sizes,
-# the list of files and the version) written into the page and its service
-# worker.
-install(CODE "set(qw_web_lib \"${PROJECT_SOURCE_DIR}/scripts/lib/web.sh\")")
-install(CODE [[
-  execute_process(
-    COMMAND bash -c [=[source "$0" && qw_web_licence_index "$1" && qw_web_seal "$1"]=]
-      "${qw_web_lib}" "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}"
-    COMMAND_ERROR_IS_FATAL ANY)
-]])
+# Last, over the files installed: the licences' index, and the seal that
+# writes the version and the files' sizes and hashes into the page and its
+# service worker.
+install(SCRIPT ${qw_web}/Seal.cmake)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Quarzwiesel)

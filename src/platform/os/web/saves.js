@@ -56,6 +56,7 @@ Module.qwSaves = (() => {
       has: async (name) => (await one("readonly", (store) => store.getKey(name))) !== undefined,
       read: (name) => one("readonly", (store) => store.get(name)),
       write: (name, bytes) => one("readwrite", (store) => store.put(bytes, name)),
+      remove: (name) => one("readwrite", (store) => store.delete(name)),
       setUp: (folder) => setUpStore(db, folder),
     };
   }
@@ -70,15 +71,21 @@ Module.qwSaves = (() => {
       has: async (name) => folder !== null && FS.analyzePath(folder + name).exists,
       read: async (name) => (FS.analyzePath(folder + name).exists ? FS.readFile(folder + name) : undefined),
       write: async (name, bytes) => FS.writeFile(folder + name, bytes),
+      remove: async (name) => {
+        if (FS.analyzePath(folder + name).exists) FS.unlink(folder + name);
+      },
       setUp: async (gamesFolder) => {
         folder = gamesFolder;
       },
     };
   }
 
+  // What the line under the picture says when it offers no download.
+  let standing = Module.qwPage.line.textContent;
+
   function refused(error) {
     console.warn("IndexedDB:", error);
-    say("Dieser Browser gibt dem Spiel keinen dauerhaften Speicher (privates Fenster, oder der Speicher ist voll): " +
+    say(standing = "Dieser Browser gibt dem Spiel keinen dauerhaften Speicher (privates Fenster, oder der Speicher ist voll): " +
         "gespeicherte Stellungen gehen beim Verlassen der Seite verloren. Herunterladen bewahrt sie auf.");
     return memoryStore();
   }
@@ -221,7 +228,7 @@ Module.qwSaves = (() => {
   // The same bytes as a file for the player's computer, where the desktop
   // game can load them; Enter and Space on the link take it, as on a button.
   function offer(name, bytes, text) {
-    if (offered) URL.revokeObjectURL(offered);
+    withdraw();
     offered = URL.createObjectURL(new Blob([bytes], {type: "text/plain"}));
     const link = element("a", {id: "qw-download", href: offered, download: name, textContent: "herunterladen"});
     for (const kind of ["keydown", "keyup", "keypress"]) {
@@ -235,6 +242,23 @@ Module.qwSaves = (() => {
       });
     }
     say(text, link);
+  }
+
+  // The line as it was before the last offer: the file offered is no longer
+  // the one on the board.
+  function withdraw() {
+    if (offered) URL.revokeObjectURL(offered);
+    offered = null;
+    say(standing);
+  }
+
+  // A name as the line under the picture shows it: a long one shortened in
+  // its middle, so that a phone's line holds it and its ending.
+  const Shown = {first: 24, last: 12};
+  function shown(name) {
+    const letters = Array.from(name);
+    if (letters.length <= Shown.first + Shown.last + 1) return name;
+    return letters.slice(0, Shown.first).join("") + "\u2026" + letters.slice(-Shown.last).join("");
   }
 
   // The game's save of `bytes` to `path`: SaveResult.notMine for a path
@@ -256,7 +280,7 @@ Module.qwSaves = (() => {
       await positions.write(name, bytes);
     } catch (error) {
       console.warn("IndexedDB:", error);
-      offer(name, bytes, "\u201e" + name + "\u201c ist nicht gespeichert, laesst sich aber");
+      offer(name, bytes, "\u201e" + shown(name) + "\u201c ist nicht gespeichert, laesst sich aber");
       return error && error.name === "QuotaExceededError" ? SaveResult.full : SaveResult.failed;
     }
     if (!positions.kept && !refusalTold) {
@@ -270,7 +294,7 @@ Module.qwSaves = (() => {
       navigator.storage.persist().catch(() => {});
     }
     offer(name, bytes,
-          "\u201e" + name + "\u201c gespeichert" + (positions.kept ? ":" : " (nur bis zum Verlassen der Seite):"));
+          "\u201e" + shown(name) + "\u201c gespeichert" + (positions.kept ? ":" : " (nur bis zum Verlassen der Seite):"));
     return SaveResult.kept;
   }
 
@@ -351,53 +375,78 @@ Module.qwSaves = (() => {
     });
   }
 
-  async function chooseToLoad(title, kind, extension, largest) {
-    let names = [];
-    let failure = null;
+  // The stored positions to choose from, and the player's own files; a
+  // stored one can be deleted here, after a question, the shipped examples
+  // too (they are not put back).
+  async function chooseToLoad(caption, title, kind, extension, largest) {
     const positions = await ready(gamesFolder);
-    try {
-      names = await listed(positions, extension);
-    } catch (error) {
-      failure = error;
-      console.warn("IndexedDB:", error);
+    let selected = null;
+    for (;;) {
+      let names = [];
+      let failure = null;
+      try {
+        names = await listed(positions, extension);
+      } catch (error) {
+        failure = error;
+        console.warn("IndexedDB:", error);
+      }
+      const list = fileList(names, kind);
+      const body = names.length
+        ? [list]
+        : [element("p", {className: "qw-text", textContent: failure
+            ? "Die gespeicherten " + kind + " konnten nicht gelesen werden."
+            : "Hier sind noch keine " + kind + " gespeichert."})];
+      const buttons = [{text: "Laden", main: true, value: () => (list.value ? {name: list.value} : undefined)}];
+      if (names.length) buttons.push({text: "Loeschen \u2026", value: () => (list.value ? {deleting: list.value} : undefined)});
+      buttons.push({text: "Vom Computer laden \u2026", value: {importing: true}}, {text: "Abbrechen", value: {name: ""}});
+      const choice = await show(title, body, buttons, {name: ""}, () => {
+        if (!names.length) return false;
+        list.selectedIndex = Math.max(0, names.indexOf(selected));
+        list.addEventListener("dblclick", () => dialog.querySelector("button").click());
+        list.focus();
+        return true;
+      });
+      if (choice.importing) return importFile(largest);
+      if (choice.deleting) {
+        selected = names[names.indexOf(choice.deleting) + 1] || names[names.indexOf(choice.deleting) - 1];
+        if (await ask(caption, "Soll \"" + choice.deleting + "\" geloescht werden?\n" +
+                               "Das laesst sich nicht rueckgaengig machen.")) {
+          try {
+            await positions.remove(choice.deleting);
+          } catch (error) {
+            return storeFailed(error);
+          }
+        } else {
+          selected = choice.deleting;
+        }
+        continue;
+      }
+      if (!choice.name) return "";
+      // What is stored now, whichever tab stored it.
+      let bytes;
+      try {
+        bytes = await positions.read(choice.name);
+      } catch (error) {
+        return storeFailed(error);
+      }
+      if (bytes === undefined) {
+        await message(document.title, "\"" + choice.name + "\" ist nicht mehr gespeichert.");
+        return "";
+      }
+      return handOver(choice.name, bytes);
     }
-    const list = fileList(names, kind);
-    const body = names.length
-      ? [list]
-      : [element("p", {className: "qw-text", textContent: failure
-          ? "Die gespeicherten " + kind + " konnten nicht gelesen werden."
-          : "Hier sind noch keine " + kind + " gespeichert."})];
-    const choice = await show(title, body, [
-      {text: "Laden", main: true, value: () => (list.value ? {name: list.value} : undefined)},
-      {text: "Vom Computer laden \u2026", value: {importing: true}},
-      {text: "Abbrechen", value: {name: ""}},
-    ], {name: ""}, () => {
-      if (!names.length) return false;
-      list.selectedIndex = 0;
-      list.addEventListener("dblclick", () => dialog.querySelector("button").click());
-      list.focus();
-      return true;
-    });
-    if (choice.importing) return importFile(largest);
-    if (!choice.name) return "";
-    // What is stored now, whichever tab stored it.
-    let bytes;
-    try {
-      bytes = await positions.read(choice.name);
-    } catch (error) {
-      return storeFailed(error);
-    }
-    if (bytes === undefined) {
-      await message(document.title, "\"" + choice.name + "\" ist nicht mehr gespeichert.");
-      return "";
-    }
-    return handOver(choice.name, bytes);
   }
 
   // Why a typed name cannot be a stored position's, or "" when it can.
   function badName(typed) {
     if (!typed) return "Bitte einen Namen eingeben.";
     if (typed.includes("/")) return "Bitte einen Namen ohne \u201e/\u201c.";
+    // The game takes a name as the C library does, where the first NUL ends
+    // it ("a\0b" would be saved as "a.txt"); no system's file dialog lets the
+    // other control characters through either.
+    if (/[\u0000-\u001f\u007f-\u009f]/.test(typed)) {
+      return "Bitte einen Namen ohne Steuerzeichen (etwa einen Zeilenumbruch oder ein Nullzeichen).";
+    }
     // Downloaded, such a name is a hidden file, which the desktop game's
     // dialogs do not show.
     if (typed.startsWith(".")) return "Bitte einen Namen, der nicht mit einem Punkt beginnt.";
@@ -463,8 +512,10 @@ Module.qwSaves = (() => {
   async function chooseFile(caption, title, kind, extension, save, folder, largest) {
     gamesFolder = folder;
     try {
-      return await modal(save ? chooseToSave(caption, title, kind, extension)
-                              : chooseToLoad(title, kind, extension, largest));
+      if (save) return await modal(chooseToSave(caption, title, kind, extension));
+      const path = await modal(chooseToLoad(caption, title, kind, extension, largest));
+      if (path) withdraw();
+      return path;
     } catch (error) {
       if (dialog.open) dialog.close();
       return modal(storeFailed(error));
