@@ -281,6 +281,10 @@ test("the page says how to play, links the licences, and asks for nothing that i
   await page.waitForLoadState("load");
   await page.waitForTimeout(300);
   assert.deepEqual(failures, [], "the licences' page asks for what is not there");
+  // A page without an icon of its own sends the browser to /favicon.ico,
+  // which no site of the game has (headless Chromium does not ask).
+  const icon = await page.locator("link[rel=icon]").evaluate((link) => link.href);
+  assert.equal((await page.request.get(icon)).status(), 200, icon);
   const links = await page.locator("li a").evaluateAll((anchors) => anchors.map((a) => a.href));
   assert.ok(links.some((link) => link.endsWith("SDL2.txt")), links.join(" "));
   for (const link of links) {
