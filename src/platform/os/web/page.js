@@ -11,8 +11,8 @@
 // 5. The end: where the desktop game would end, the page says why and how
 //    to start again.
 //
-// The player's positions and the file dialogs are saves.js's, which uses
-// what this returns.
+// Where the player's positions are kept is store.js's; saving and the file
+// dialogs are saves.js's. Both use what this returns.
 
 Module.qwPage = (() => {
   // The game's picture in its own pixels, {width, height}: the game gives it
