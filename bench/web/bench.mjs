@@ -52,9 +52,12 @@ async function firstPicture(game) {
 // first picture).
 async function open(browser, keep) {
   return browser.open({
-    load: "none", kept: true, beforeStart: async (context) => {
+    load: "none",
+    kept: true,
+    beforeStart: async (context) => {
       await context.addInitScript(watchFirstPicture);
-      if (!keep) await context.addInitScript(() => (ServiceWorkerContainer.prototype.register = () => new Promise(() => {})));
+      if (!keep)
+        await context.addInitScript(() => (ServiceWorkerContainer.prototype.register = () => new Promise(() => {})));
     },
   });
 }
@@ -67,10 +70,13 @@ async function firstVisit(browser, link) {
     await cdp.send("Network.enable");
     const bytesPerSecond = (link.megabits * 1e6) / 8;
     await cdp.send("Network.emulateNetworkConditions", {
-      offline: false, latency: link.roundTrip, downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond,
+      offline: false,
+      latency: link.roundTrip,
+      downloadThroughput: bytesPerSecond,
+      uploadThroughput: bytesPerSecond,
     });
   }
-  browser.site.sent();  // only this navigation's bytes
+  browser.site.sent(); // only this navigation's bytes
   const time = await firstPicture(game);
   const bytes = browser.site.sent();
   // What comes after the first picture (the sound device, say) settles.
@@ -84,13 +90,20 @@ async function firstVisit(browser, link) {
 async function secondVisit(browser) {
   const game = await open(browser, true);
   await firstPicture(game);
-  await game.page.waitForFunction(async () => {
-    if (!navigator.serviceWorker.controller) return false;
-    const registration = await navigator.serviceWorker.getRegistration();
-    const names = await caches.keys();
-    return registration.active?.state === "activated" && names.length === 1 &&
-           (await (await caches.open(names[0])).keys()).length >= 5;
-  }, null, {timeout: 30000, polling: 300});
+  await game.page.waitForFunction(
+    async () => {
+      if (!navigator.serviceWorker.controller) return false;
+      const registration = await navigator.serviceWorker.getRegistration();
+      const names = await caches.keys();
+      return (
+        registration.active?.state === "activated" &&
+        names.length === 1 &&
+        (await (await caches.open(names[0])).keys()).length >= 5
+      );
+    },
+    null,
+    {timeout: 30000, polling: 300},
+  );
   // A player's second visit comes later: the kept copy settles first (right
   // after it is written, Chromium's service worker may not see it yet).
   await game.page.waitForTimeout(1500);
@@ -125,22 +138,34 @@ try {
 }
 
 console.log(`== The page in headless Chromium: ${runs} runs each, interleaved ==`);
-for (const [name, label] of [["spiel", "the game"], ["boden", "bare SDL2 page"]]) {
-  console.log(`${label.padEnd(15)} first picture median ${median(times(first[name])).toFixed(0)} ms, ` +
-              `slowest ${slowest(times(first[name])).toFixed(0)} ms; ` +
-              `sent ${kb(median(first[name].map((r) => r.bytes)))} gzipped; ` +
-              `wasm memory ${kb(median(first[name].map((r) => r.heap)))}`);
+for (const [name, label] of [
+  ["spiel", "the game"],
+  ["boden", "bare SDL2 page"],
+]) {
+  console.log(
+    `${label.padEnd(15)} first picture median ${median(times(first[name])).toFixed(0)} ms, ` +
+      `slowest ${slowest(times(first[name])).toFixed(0)} ms; ` +
+      `sent ${kb(median(first[name].map((r) => r.bytes)))} gzipped; ` +
+      `wasm memory ${kb(median(first[name].map((r) => r.heap)))}`,
+  );
 }
 const ratio = (a, b, pick) => pick(times(a)) / pick(times(b));
-console.log(`the game / bare page: median ${ratio(first.spiel, first.boden, median).toFixed(2)}, ` +
-            `slowest ${ratio(first.spiel, first.boden, slowest).toFixed(2)} (goal: at most 1.48 in the median)`);
+console.log(
+  `the game / bare page: median ${ratio(first.spiel, first.boden, median).toFixed(2)}, ` +
+    `slowest ${ratio(first.spiel, first.boden, slowest).toFixed(2)} (goal: at most 1.48 in the median)`,
+);
 const siteBytes = median(first.spiel.map((r) => r.bytes));
 console.log(`the game's files together: ${kb(siteBytes)} gzipped (goal: at most 550 kB)`);
 
 console.log(`== Second visit without a network (kept copy), ${runs} runs each, interleaved ==`);
-for (const [name, label] of [["spiel", "the game"], ["boden", "bare SDL2 page"]]) {
-  console.log(`${label.padEnd(15)} first picture median ${median(times(second[name])).toFixed(0)} ms, ` +
-              `slowest ${slowest(times(second[name])).toFixed(0)} ms`);
+for (const [name, label] of [
+  ["spiel", "the game"],
+  ["boden", "bare SDL2 page"],
+]) {
+  console.log(
+    `${label.padEnd(15)} first picture median ${median(times(second[name])).toFixed(0)} ms, ` +
+      `slowest ${slowest(times(second[name])).toFixed(0)} ms`,
+  );
 }
 console.log(`the game / bare page: median ${ratio(second.spiel, second.boden, median).toFixed(2)} (goal: at most 1.2)`);
 
@@ -149,7 +174,9 @@ for (const [index, link] of Links.entries()) {
   const bytes = median(throttled[index].map((r) => r.bytes));
   const floor = (bytes * 8 * 1000) / (link.megabits * 1e6) + 2 * link.roundTrip;
   const time = median(times(throttled[index]));
-  console.log(`${link.name.padEnd(19)} first picture median ${time.toFixed(0)} ms, ` +
-              `slowest ${slowest(times(throttled[index])).toFixed(0)} ms; floor ${floor.toFixed(0)} ms ` +
-              `(${kb(bytes)} gzipped); ${(time / floor).toFixed(2)} x the floor (goal: at most 1.15)`);
+  console.log(
+    `${link.name.padEnd(19)} first picture median ${time.toFixed(0)} ms, ` +
+      `slowest ${slowest(times(throttled[index])).toFixed(0)} ms; floor ${floor.toFixed(0)} ms ` +
+      `(${kb(bytes)} gzipped); ${(time / floor).toFixed(2)} x the floor (goal: at most 1.15)`,
+  );
 }

@@ -25,9 +25,16 @@ const Timeout = 15000;
 // own on the network and no address but 127.0.0.1, sound allowed without a
 // click so that the audio starts the same way every time.
 const ChromiumArguments = [
-  "--no-sandbox", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-  "--autoplay-policy=no-user-gesture-required", "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
+  "--no-sandbox",
+  "--headless",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--autoplay-policy=no-user-gesture-required",
+  "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
 ];
 
 // The site at an address of its own, and a browser with a fresh profile.
@@ -97,10 +104,13 @@ export async function openGame(page, url, load = "picture") {
     // A pixel of the canvas, as SDL drew it (the canvas's own pixels, not a
     // screenshot: no scaling in between).
     async pixel(x, y) {
-      return page.evaluate(([x, y]) => {
-        const data = document.getElementById("canvas").getContext("2d").getImageData(x, y, 1, 1).data;
-        return [data[0], data[1], data[2]];
-      }, [x, y]);
+      return page.evaluate(
+        ([x, y]) => {
+          const data = document.getElementById("canvas").getContext("2d").getImageData(x, y, 1, 1).data;
+          return [data[0], data[1], data[2]];
+        },
+        [x, y],
+      );
     },
     // The 42 cells as the position files write them, row 5 first: 0 empty,
     // 1 red, 2 yellow, ? anything else, judged by the pixel at each cell's
@@ -119,12 +129,21 @@ export async function openGame(page, url, load = "picture") {
       });
       const rows = [];
       for (let r = 0; r < 6; r++) {
-        rows.push(centres.slice(r * 7, r * 7 + 7).map((p) => ({leer: "0", rot: "1", gelb: "2"})[kind(p)] || "?").join(""));
+        rows.push(
+          centres
+            .slice(r * 7, r * 7 + 7)
+            .map((p) => ({leer: "0", rot: "1", gelb: "2"})[kind(p)] || "?")
+            .join(""),
+        );
       }
       return rows.join("/");
     },
     async waitBoard(board, what) {
-      await game.waitFor(async () => (await game.board()) === board, what, async () => `the board shows ${await game.board()}`);
+      await game.waitFor(
+        async () => (await game.board()) === board,
+        what,
+        async () => `the board shows ${await game.board()}`,
+      );
     },
     // Page coordinates of the game's pixel (x, y) at the canvas's present scale.
     async onPage(x, y) {
@@ -208,14 +227,23 @@ export async function assertOnScreen(page, selector) {
     const rect = document.querySelector(selector).getBoundingClientRect();
     return {
       box: {left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom},
-      view: {width: innerWidth, height: innerHeight, scale: visualViewport.scale,
-             scrollWidth: document.documentElement.scrollWidth},
+      view: {
+        width: innerWidth,
+        height: innerHeight,
+        scale: visualViewport.scale,
+        scrollWidth: document.documentElement.scrollWidth,
+      },
     };
   }, selector);
   const size = await page.viewportSize();
-  assert.deepEqual([view.width, view.height, view.scale], [size.width, size.height, 1],
-                   `the page is laid out wider than the screen: ${JSON.stringify(view)}`);
+  assert.deepEqual(
+    [view.width, view.height, view.scale],
+    [size.width, size.height, 1],
+    `the page is laid out wider than the screen: ${JSON.stringify(view)}`,
+  );
   assert.ok(view.scrollWidth <= size.width, `the page is ${view.scrollWidth} px wide on a screen of ${size.width}`);
-  assert.ok(box.left >= 0 && box.top >= 0 && box.right <= size.width + 0.5 && box.bottom <= size.height + 0.5,
-            `${selector} lies at ${JSON.stringify(box)}, beyond the screen of ${size.width} x ${size.height}`);
+  assert.ok(
+    box.left >= 0 && box.top >= 0 && box.right <= size.width + 0.5 && box.bottom <= size.height + 0.5,
+    `${selector} lies at ${JSON.stringify(box)}, beyond the screen of ${size.width} x ${size.height}`,
+  );
 }

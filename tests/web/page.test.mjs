@@ -42,15 +42,19 @@ test("the start picture, the title, and no scroll bars", async () => {
   const game = await browser.open();
   // The pointer has not been over the canvas yet: as in the desktop window,
   // "PC spielt" is framed and no piece hovers.
-  assert.equal(differingPixels(await canvasPicture(game), startPicture), 0,
-               "the start picture differs from tests/window/data/start.png");
+  assert.equal(
+    differingPixels(await canvasPicture(game), startPicture),
+    0,
+    "the start picture differs from tests/window/data/start.png",
+  );
   assert.equal(await game.page.title(), Title);
-  const scrolls = await game.page.evaluate(() =>
-    document.documentElement.scrollWidth > innerWidth || document.documentElement.scrollHeight > innerHeight);
+  const scrolls = await game.page.evaluate(
+    () => document.documentElement.scrollWidth > innerWidth || document.documentElement.scrollHeight > innerHeight,
+  );
   assert.equal(scrolls, false, "the page scrolls");
 });
 
-test("a click drops a red piece, \"PC spielt\" answers, a notice keeps its click", async () => {
+test('a click drops a red piece, "PC spielt" answers, a notice keeps its click', async () => {
   const game = await browser.open();
   await game.clickColumn(3);
   await game.waitBoard("0000000/0000000/0000000/0000000/0000000/0001000", "a red piece in column 3");
@@ -58,7 +62,7 @@ test("a click drops a red piece, \"PC spielt\" answers, a notice keeps its click
   assert.equal(await game.page.evaluate(() => Module.SDL2?.audioContext?.state), "running");
 
   await game.clickButton(0);
-  await game.waitBoard("0000000/0000000/0000000/0000000/0002000/0001000", "\"PC spielt\" for yellow");
+  await game.waitBoard("0000000/0000000/0000000/0000000/0002000/0001000", '"PC spielt" for yellow');
 
   await game.clickButton(5);
   const notice = await game.dialog();
@@ -68,8 +72,11 @@ test("a click drops a red piece, \"PC spielt\" answers, a notice keeps its click
   await game.dialogClosed();
   await game.move(112 + 54 * 5 + 27, 200);
   await game.page.waitForTimeout(700);
-  assert.equal(await game.board(), "0000000/0000000/0000000/0000000/0002000/0001000",
-               "the click on the notice's button acted on the board");
+  assert.equal(
+    await game.board(),
+    "0000000/0000000/0000000/0000000/0002000/0001000",
+    "the click on the notice's button acted on the board",
+  );
 });
 
 test("a win shows the band, a click does not end it, a key starts the next game", async () => {
@@ -96,8 +103,10 @@ test("a win shows the band, a click does not end it, a key starts the next game"
   await game.page.keyboard.press("Space");
   await game.move(112 + 54 * 6 + 27, 200);
   await game.waitBoard(EmptyBoard, "a key starts the next game");
-  await game.waitFor(async () => kind(await game.pixel(112 + 54 * 6 + 27, 29)) === "gelb",
-                     "yellow, the loser, hovering to begin");
+  await game.waitFor(
+    async () => kind(await game.pixel(112 + 54 * 6 + 27, 29)) === "gelb",
+    "yellow, the loser, hovering to begin",
+  );
 });
 
 test("Speichern keeps the position through a reload; the download is the file the Linux game writes", async () => {
@@ -160,7 +169,7 @@ test("Speichern keeps the position through a reload; the download is the file th
   dialog = await game.dialog();
   await dialog.locator.locator("select").selectOption("meine stellung.txt");
   await page.keyboard.press("Enter");
-  await game.waitBoard(boardOf(exampleText), "the saved position, kept after \"Nein\"");
+  await game.waitBoard(boardOf(exampleText), 'the saved position, kept after "Nein"');
 });
 
 test("an imported bad file keeps the board and says why, as the desktop game does", async () => {
@@ -183,7 +192,11 @@ test("an imported bad file keeps the board and says why, as the desktop game doe
   assert.match(refusal.text, /^Die Spielsituation aus ".*kaputt\.txt" konnte nicht geladen werden:\nZeile 8/);
   await page.keyboard.press("Escape");
   await game.dialogClosed();
-  assert.equal(await game.board(), "0000000/0000000/0000000/0000000/0000000/0001000", "the refused file changed the board");
+  assert.equal(
+    await game.board(),
+    "0000000/0000000/0000000/0000000/0000000/0001000",
+    "the refused file changed the board",
+  );
 });
 
 // The picture enlarged by whole numbers, with every pixel a sharp square,
@@ -196,8 +209,11 @@ for (const {viewport, ratio, scale} of [
   test(`scale ${scale} at ${viewport.width} x ${viewport.height}, pixel ratio ${ratio}`, async () => {
     const game = await browser.open({viewport, ratio});
     assert.equal(await game.page.locator("#canvas").getAttribute("data-scale"), String(scale));
-    assert.equal(differingPixels(await canvasPicture(game), startPicture, scale), 0,
-                 `the picture is not the start picture enlarged ${scale} times without smoothing`);
+    assert.equal(
+      differingPixels(await canvasPicture(game), startPicture, scale),
+      0,
+      `the picture is not the start picture enlarged ${scale} times without smoothing`,
+    );
     await game.clickColumn(2);
     await game.waitBoard("0000000/0000000/0000000/0000000/0000000/0010000", "a click on column 2");
   });
@@ -208,8 +224,10 @@ for (const {viewport, ratio, scale} of [
 test("a window of 400 x 300 shows the whole picture, and a click hits its column", async () => {
   const game = await browser.open({viewport: {width: 400, height: 300}});
   const box = await game.page.locator("#canvas").boundingBox();
-  assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= 400 && box.y + box.height <= 300,
-            `the picture lies at ${JSON.stringify(box)}, beyond the window`);
+  assert.ok(
+    box.x >= 0 && box.y >= 0 && box.x + box.width <= 400 && box.y + box.height <= 300,
+    `the picture lies at ${JSON.stringify(box)}, beyond the window`,
+  );
   assert.ok(Math.abs(box.width / box.height - 504 / 396) < 0.01, "the picture is not shrunk evenly");
   await game.clickColumn(5);
   await game.waitBoard("0000000/0000000/0000000/0000000/0000000/0000010", "a click on column 5");
@@ -217,11 +235,12 @@ test("a window of 400 x 300 shows the whole picture, and a click hits its column
 
 test("without lasting storage the game says so once and plays on", async () => {
   const game = await browser.open({
-    beforeStart: (context) => context.addInitScript(() => {
-      IDBFactory.prototype.open = () => {
-        throw new DOMException("refused for the test", "InvalidStateError");
-      };
-    }),
+    beforeStart: (context) =>
+      context.addInitScript(() => {
+        IDBFactory.prototype.open = () => {
+          throw new DOMException("refused for the test", "InvalidStateError");
+        };
+      }),
   });
   const {page} = game;
   assert.match(await page.locator("#qw-line").textContent(), /keinen dauerhaften Speicher/);
@@ -243,7 +262,7 @@ test("without lasting storage the game says so once and plays on", async () => {
   await game.waitBoard("0000000/0000000/0000000/0000000/0000000/0001000", "a move after the saves");
 });
 
-test("\"PC spielt\" on a full board: the message, then the page says the game is over and restarts it", async () => {
+test('"PC spielt" on a full board: the message, then the page says the game is over and restarts it', async () => {
   const game = await browser.open();
   const {page} = game;
   const full = ["2122211", "1221121", "2212211", "1121122", "2212211", "1121122"];
@@ -253,7 +272,11 @@ test("\"PC spielt\" on a full board: the message, then the page says the game is
     page.waitForEvent("filechooser"),
     dialog.locator.getByRole("button", {name: /Vom Computer/}).click(),
   ]);
-  await chooser.setFiles({name: "voll.txt", mimeType: "text/plain", buffer: Buffer.from(positionFile(full, 1), "latin1")});
+  await chooser.setFiles({
+    name: "voll.txt",
+    mimeType: "text/plain",
+    buffer: Buffer.from(positionFile(full, 1), "latin1"),
+  });
   await game.waitBoard(full.join("/"), "the full board");
 
   await game.clickButton(0);

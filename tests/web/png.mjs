@@ -25,7 +25,11 @@ export function differingPixels(got, want, scale = 1) {
     for (let x = 0; x < got.width; x++) {
       const g = (y * got.width + x) * 4;
       const w = (Math.floor(y / scale) * want.width + Math.floor(x / scale)) * 4;
-      if (got.rgba[g] !== want.rgba[w] || got.rgba[g + 1] !== want.rgba[w + 1] || got.rgba[g + 2] !== want.rgba[w + 2]) {
+      if (
+        got.rgba[g] !== want.rgba[w] ||
+        got.rgba[g + 1] !== want.rgba[w + 1] ||
+        got.rgba[g + 2] !== want.rgba[w + 2]
+      ) {
         differing++;
       }
     }

@@ -115,7 +115,7 @@ test("the same name from another tab is asked about, and loads as last stored", 
   await drop(b, 6, `${Empty}/0000001`);
   await startSaving(b, "gleich");
   const question = await b.dialog();
-  assert.equal(question.text, "Die Datei \"gleich.txt\" gibt es schon.\nSoll sie ersetzt werden?");
+  assert.equal(question.text, 'Die Datei "gleich.txt" gibt es schon.\nSoll sie ersetzt werden?');
   await b.page.keyboard.press("Enter");
   await b.dialogClosed();
 
@@ -130,29 +130,33 @@ test("the same name from another tab is asked about, and loads as last stored", 
 // bytes as an Int8Array (as that page left them).
 const OldFolder = "/home/web_user/.local/share/quarzwiesel";
 async function storeAsEarlierPage(page, files) {
-  await page.evaluate(([folder, files]) => new Promise((resolve, reject) => {
-    const request = indexedDB.open(folder, 21);
-    request.onupgradeneeded = () => {
-      request.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", {unique: false});
-    };
-    request.onerror = () => reject(request.error);
-    request.onsuccess = () => {
-      const db = request.result;
-      const transaction = db.transaction(["FILE_DATA"], "readwrite");
-      const store = transaction.objectStore("FILE_DATA");
-      const time = new Date(2026, 0, 1);
-      store.put({timestamp: time, mode: 0o40777}, folder + "/Beispiel-Situationen");
-      for (const [name, text] of Object.entries(files)) {
-        const contents = Int8Array.from(text, (c) => c.charCodeAt(0));
-        store.put({timestamp: time, mode: 0o100666, contents}, folder + "/Beispiel-Situationen/" + name);
-      }
-      transaction.oncomplete = () => {
-        db.close();
-        resolve();
-      };
-      transaction.onerror = () => reject(transaction.error);
-    };
-  }), [OldFolder, files]);
+  await page.evaluate(
+    ([folder, files]) =>
+      new Promise((resolve, reject) => {
+        const request = indexedDB.open(folder, 21);
+        request.onupgradeneeded = () => {
+          request.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", {unique: false});
+        };
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+          const db = request.result;
+          const transaction = db.transaction(["FILE_DATA"], "readwrite");
+          const store = transaction.objectStore("FILE_DATA");
+          const time = new Date(2026, 0, 1);
+          store.put({timestamp: time, mode: 0o40777}, folder + "/Beispiel-Situationen");
+          for (const [name, text] of Object.entries(files)) {
+            const contents = Int8Array.from(text, (c) => c.charCodeAt(0));
+            store.put({timestamp: time, mode: 0o100666, contents}, folder + "/Beispiel-Situationen/" + name);
+          }
+          transaction.oncomplete = () => {
+            db.close();
+            resolve();
+          };
+          transaction.onerror = () => reject(transaction.error);
+        };
+      }),
+    [OldFolder, files],
+  );
 }
 
 test("saves of the earlier page are found, and the examples fill only what is not there", async () => {
@@ -186,20 +190,29 @@ test("saves of the earlier page are found, and the examples fill only what is no
 // A save the browser refuses: its storage full (Chromium's quota emulation),
 // or the save's transaction aborted.
 for (const {what, name, reason, refuse} of [
-  {what: "a full store", name: "voll", reason: "Auf dem Datentraeger ist kein Platz mehr frei.",
-   refuse: async (page) => {
-     const cdp = await page.context().newCDPSession(page);
-     await cdp.send("Storage.overrideQuotaForOrigin", {origin: new URL(browser.site.url).origin, quotaSize: 1});
-   }},
-  {what: "an aborted transaction", name: "abgebrochen", reason: "Der Datentraeger meldet einen Schreibfehler.",
-   refuse: (page) => page.evaluate(() => {
-     const put = IDBObjectStore.prototype.put;
-     IDBObjectStore.prototype.put = function (...values) {
-       const request = put.apply(this, values);
-       this.transaction.abort();
-       return request;
-     };
-   })},
+  {
+    what: "a full store",
+    name: "voll",
+    reason: "Auf dem Datentraeger ist kein Platz mehr frei.",
+    refuse: async (page) => {
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send("Storage.overrideQuotaForOrigin", {origin: new URL(browser.site.url).origin, quotaSize: 1});
+    },
+  },
+  {
+    what: "an aborted transaction",
+    name: "abgebrochen",
+    reason: "Der Datentraeger meldet einen Schreibfehler.",
+    refuse: (page) =>
+      page.evaluate(() => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...values) {
+          const request = put.apply(this, values);
+          this.transaction.abort();
+          return request;
+        };
+      }),
+  },
 ]) {
   test(`${what} refuses the save with the game's message; the position stays and the game plays on`, async () => {
     const game = await browser.open();
@@ -216,17 +229,18 @@ for (const {what, name, reason, refuse} of [
 
     await drop(game, 4, `${Empty}/0001200`);
     await game.clickButton(0);
-    await game.waitFor(async () => (await game.board()).replace(/[0/]/g, "").length === 3, "\"PC spielt\"");
-    assert.ok(!(await listed(game)).includes(`${name}.txt`), "\"Laden\" lists the refused save");
+    await game.waitFor(async () => (await game.board()).replace(/[0/]/g, "").length === 3, '"PC spielt"');
+    assert.ok(!(await listed(game)).includes(`${name}.txt`), '"Laden" lists the refused save');
     await cancel(game);
   });
 }
 
 test("without IndexedDB the game starts, says once that nothing is kept, and saves until the page is left", async () => {
   const game = await browser.open({
-    beforeStart: (context) => context.addInitScript(() => {
-      Object.defineProperty(window, "indexedDB", {value: undefined});
-    }),
+    beforeStart: (context) =>
+      context.addInitScript(() => {
+        Object.defineProperty(window, "indexedDB", {value: undefined});
+      }),
   });
   const {page} = game;
   assert.match(await page.locator("#qw-line").textContent(), /keinen dauerhaften Speicher/);
@@ -276,19 +290,23 @@ test("a file from the computer that cannot or should not be read is refused befo
     await truncate(huge, 3 * 1024 ** 3);
     const game = await browser.open({
       // What Chromium says of a file it cannot read (gone, locked, too big).
-      beforeStart: (context) => context.addInitScript(() => {
-        const read = File.prototype.arrayBuffer;
-        File.prototype.arrayBuffer = function () {
-          if (this.name === "unlesbar.txt") return Promise.reject(new DOMException("refused for the test", "NotReadableError"));
-          return read.call(this);
-        };
-      }),
+      beforeStart: (context) =>
+        context.addInitScript(() => {
+          const read = File.prototype.arrayBuffer;
+          File.prototype.arrayBuffer = function () {
+            if (this.name === "unlesbar.txt")
+              return Promise.reject(new DOMException("refused for the test", "NotReadableError"));
+            return read.call(this);
+          };
+        }),
     });
     await drop(game, 3, `${Empty}/0001000`);
     for (const [file, refusal] of [
       [huge, /^Die Datei "riesig\.txt" ist zu gross fuer eine Spielsituation/],
-      [{name: "unlesbar.txt", mimeType: "text/plain", buffer: Buffer.from(exampleText, "latin1")},
-       /^Die Datei "unlesbar\.txt" konnte nicht gelesen werden/],
+      [
+        {name: "unlesbar.txt", mimeType: "text/plain", buffer: Buffer.from(exampleText, "latin1")},
+        /^Die Datei "unlesbar\.txt" konnte nicht gelesen werden/,
+      ],
     ]) {
       await importFile(game, file);
       const message = await game.dialog();
@@ -308,7 +326,10 @@ test("an imported file is named by its name, and let go once the game has read i
   const bad = exampleText.split("\r\n");
   bad[7] = "7" + bad[7].slice(1);
   await importFile(game, {name: "kaputt.txt", mimeType: "text/plain", buffer: Buffer.from(bad.join("\r\n"), "latin1")});
-  assert.match((await game.dialog()).text, /^Die Spielsituation aus "kaputt\.txt" konnte nicht geladen werden:\nZeile 8/);
+  assert.match(
+    (await game.dialog()).text,
+    /^Die Spielsituation aus "kaputt\.txt" konnte nicht geladen werden:\nZeile 8/,
+  );
   await game.page.keyboard.press("Enter");
   await game.dialogClosed();
 
@@ -327,12 +348,21 @@ test("an empty name and one the list would never show get a hint, and the dialog
   const field = dialog.locator.locator("input");
   // A NUL would end the name for the game ("a\0b" saved as "a.txt", with no
   // question); a tab or a bell is no part of a name either.
-  for (const [name, expected] of [["", /Namen/], ["   ", /Namen/], [".versteckt", /Punkt/],
-                                  ["a\u0000b", /Steuerzeichen/], ["a\tb", /Steuerzeichen/], ["a\u0007", /Steuerzeichen/]]) {
+  for (const [name, expected] of [
+    ["", /Namen/],
+    ["   ", /Namen/],
+    [".versteckt", /Punkt/],
+    ["a\u0000b", /Steuerzeichen/],
+    ["a\tb", /Steuerzeichen/],
+    ["a\u0007", /Steuerzeichen/],
+  ]) {
     await field.evaluate((node, name) => (node.value = name), name);
     await page.keyboard.press("Enter");
-    await game.waitFor(async () => expected.test(await hint.textContent()), `a hint for "${name}"`,
-                       async () => `the hint says "${await hint.textContent()}"`);
+    await game.waitFor(
+      async () => expected.test(await hint.textContent()),
+      `a hint for "${name}"`,
+      async () => `the hint says "${await hint.textContent()}"`,
+    );
     assert.ok(await dialog.locator.isVisible(), `the dialog closed on "${name}"`);
     await hint.evaluate((node) => (node.textContent = ""));
   }
@@ -355,13 +385,13 @@ test("a stored position and a shipped example can be deleted, after a question, 
     const question = await game.dialog();
     assert.equal(question.text, `Soll "${name}" geloescht werden?\nDas laesst sich nicht rueckgaengig machen.`);
     await page.getByRole("button", {name: answer}).click();
-    return game.dialog();  // "Laden" again, with what is left
+    return game.dialog(); // "Laden" again, with what is left
   };
   const left = async (dialog) => dialog.locator.locator("option").allTextContents();
 
-  assert.ok((await left(await remove("weg.txt", "Nein"))).includes("weg.txt"), "\"Nein\" deleted it");
+  assert.ok((await left(await remove("weg.txt", "Nein"))).includes("weg.txt"), '"Nein" deleted it');
   await cancel(game);
-  assert.ok(!(await left(await remove("weg.txt", "Ja"))).includes("weg.txt"), "\"Ja\" kept it");
+  assert.ok(!(await left(await remove("weg.txt", "Ja"))).includes("weg.txt"), '"Ja" kept it');
   await cancel(game);
   assert.ok(!(await left(await remove("Eroeffnung.txt", "Ja"))).includes("Eroeffnung.txt"));
   await cancel(game);
@@ -385,8 +415,11 @@ test("on a small phone a long name wraps or is shortened; a position loaded afte
     assert.equal(await page.locator("#qw-download").getAttribute("download"), name + ".txt");
   }
   await load(game, "Eroeffnung.txt");
-  await game.waitFor(async () => (await page.locator("#qw-download").count()) === 0, "the download withdrawn",
-                     async () => `the line says "${await line.textContent()}"`);
+  await game.waitFor(
+    async () => (await page.locator("#qw-download").count()) === 0,
+    "the download withdrawn",
+    async () => `the line says "${await line.textContent()}"`,
+  );
   assert.equal(await line.textContent(), standing);
 });
 

@@ -41,32 +41,51 @@ after(async () => {
 // Resolves to {file: SHA-256} of the kept files.
 async function keptAs(page, version) {
   const files = filesOf(version === First ? site : second).filter((file) => file !== "service-worker.js");
-  await page.waitForFunction(async ([name, count]) => {
-    if (!navigator.serviceWorker.controller) return false;
-    const registration = await navigator.serviceWorker.getRegistration();
-    const names = await caches.keys();
-    return registration.active?.state === "activated" && names.length === 1 && names[0] === name &&
-           (await (await caches.open(name)).keys()).length === count;
-  }, ["quarzwiesel-" + version, files.length], {timeout: 20000, polling: 300});
+  await page.waitForFunction(
+    async ([name, count]) => {
+      if (!navigator.serviceWorker.controller) return false;
+      const registration = await navigator.serviceWorker.getRegistration();
+      const names = await caches.keys();
+      return (
+        registration.active?.state === "activated" &&
+        names.length === 1 &&
+        names[0] === name &&
+        (await (await caches.open(name)).keys()).length === count
+      );
+    },
+    ["quarzwiesel-" + version, files.length],
+    {timeout: 20000, polling: 300},
+  );
   // Right after the copy is written Chromium's service worker may not see it
   // yet; a player's next visit comes later.
   await page.waitForTimeout(1500);
-  return page.evaluate(async ([name, files]) => {
-    const cache = await caches.open(name);
-    const hashes = {};
-    for (const file of files) {
-      const kept = await cache.match(file);
-      if (!kept) return `${file} is not kept, but ${(await cache.keys()).map((request) => request.url).join(" ")}`;
-      const digest = await crypto.subtle.digest("SHA-256", await kept.arrayBuffer());
-      hashes[file] = Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, "0")).join("");
-    }
-    return hashes;
-  }, ["quarzwiesel-" + version, files]);
+  return page.evaluate(
+    async ([name, files]) => {
+      const cache = await caches.open(name);
+      const hashes = {};
+      for (const file of files) {
+        const kept = await cache.match(file);
+        if (!kept) return `${file} is not kept, but ${(await cache.keys()).map((request) => request.url).join(" ")}`;
+        const digest = await crypto.subtle.digest("SHA-256", await kept.arrayBuffer());
+        hashes[file] = Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, "0")).join("");
+      }
+      return hashes;
+    },
+    ["quarzwiesel-" + version, files],
+  );
 }
 
 function hashesOf(folder) {
-  return Object.fromEntries(filesOf(folder).filter((file) => file !== "service-worker.js")
-    .map((file) => [file, createHash("sha256").update(readFileSync(join(folder, file))).digest("hex")]));
+  return Object.fromEntries(
+    filesOf(folder)
+      .filter((file) => file !== "service-worker.js")
+      .map((file) => [
+        file,
+        createHash("sha256")
+          .update(readFileSync(join(folder, file)))
+          .digest("hex"),
+      ]),
+  );
 }
 
 // The visit's look for a new version, once played out: resolves to whether a
@@ -93,15 +112,26 @@ test("a first visit fetches each file once, the kept copy included", async () =>
   const game = await browser.open({kept: true});
   await keptAs(game.page, First);
   const asked = browser.site.requests().map((path) => (path.endsWith("/") ? path + "index.html" : path));
-  assert.deepEqual(asked.filter((path, at) => asked.indexOf(path) !== at), [], `asked for: ${asked.join(" ")}`);
+  assert.deepEqual(
+    asked.filter((path, at) => asked.indexOf(path) !== at),
+    [],
+    `asked for: ${asked.join(" ")}`,
+  );
   await game.page.context().close();
 });
 
 // What an upload has put on the server when it stops part of the way.
 for (const {upload, from} of [
   {upload: "the new worker, before the rest", from: () => ({"service-worker.js": second})},
-  {upload: "everything but the script",
-   from: () => Object.fromEntries(filesOf(second).filter((file) => file !== "quarzwiesel.js").map((file) => [file, second]))},
+  {
+    upload: "everything but the script",
+    from: () =>
+      Object.fromEntries(
+        filesOf(second)
+          .filter((file) => file !== "quarzwiesel.js")
+          .map((file) => [file, second]),
+      ),
+  },
 ]) {
   test(`an upload stopped at ${upload}: the kept version plays on, and the new one comes whole once it is there`, async () => {
     browser.site.use(site);
@@ -110,8 +140,11 @@ for (const {upload, from} of [
 
     browser.site.use(mixed(site, from(), join(scratch, "halb")));
     await game.load();
-    assert.deepEqual(await checked(game.page), {waiting: false, kept: ["quarzwiesel-" + First]},
-                     "a half-uploaded version was kept");
+    assert.deepEqual(
+      await checked(game.page),
+      {waiting: false, kept: ["quarzwiesel-" + First]},
+      "a half-uploaded version was kept",
+    );
     await game.clickColumn(3);
     await game.waitBoard(Red3, "a move during the upload");
 
@@ -138,7 +171,7 @@ test("a release dated as the last one (the same second, a rollback) is found all
   await game.page.context().close();
 });
 
-test("a first visit during an upload names the file of another version, and \"Neu laden\" plays once the upload is whole", async () => {
+test('a first visit during an upload names the file of another version, and "Neu laden" plays once the upload is whole', async () => {
   browser.site.use(mixed(second, {"quarzwiesel.js": site}, join(scratch, "altes-skript")));
   const game = await browser.open({kept: true, load: "page"});
   const {page} = game;
@@ -148,8 +181,10 @@ test("a first visit during an upload names the file of another version, and \"Ne
   assert.doesNotMatch(text, /Verbindung/);
   browser.site.use(second);
   await page.locator("#qw-reload").click();
-  await game.waitFor(async () => (await game.board()) === "0000000/0000000/0000000/0000000/0000000/0000000",
-                     "the game after \"Neu laden\"");
+  await game.waitFor(
+    async () => (await game.board()) === "0000000/0000000/0000000/0000000/0000000/0000000",
+    'the game after "Neu laden"',
+  );
   await page.context().close();
 });
 
@@ -161,14 +196,18 @@ test("a kept copy gone bad is never run: the page says so, and the next load com
   // An empty module: wasm that compiles, of no version of the game.
   await page.evaluate(async (name) => {
     const empty = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]);
-    await (await caches.open(name)).put("quarzwiesel.wasm", new Response(empty, {headers: {"Content-Type": "application/wasm"}}));
+    await (
+      await caches.open(name)
+    ).put("quarzwiesel.wasm", new Response(empty, {headers: {"Content-Type": "application/wasm"}}));
   }, "quarzwiesel-" + First);
   await game.load(false);
   await page.locator("#qw-reload").waitFor({timeout: 15000});
-  assert.match(await page.locator("#qw-loading-text").textContent(),
-               /^Die Datei quarzwiesel\.wasm gehoert zu einer anderen Version des Spiels als diese Seite/);
+  assert.match(
+    await page.locator("#qw-loading-text").textContent(),
+    /^Die Datei quarzwiesel\.wasm gehoert zu einer anderen Version des Spiels als diese Seite/,
+  );
   await page.locator("#qw-reload").click();
-  await game.waitFor(async () => (await game.board()).startsWith("0000000/"), "the game after \"Neu laden\"");
+  await game.waitFor(async () => (await game.board()).startsWith("0000000/"), 'the game after "Neu laden"');
   assert.deepEqual(await keptAs(page, First), hashesOf(site));
   await page.context().close();
 });

@@ -24,7 +24,8 @@ export function filesOf(folder, below = "") {
 // The version the seal gave the site in `folder`.
 export function versionOf(folder) {
   return execFileSync("sed", ["-n", 's/^const Version = "\\([0-9a-f]*\\)";$/\\1/p', join(folder, "service-worker.js")])
-    .toString().trim();
+    .toString()
+    .trim();
 }
 
 // `site` made into its next version in `folder`, dated now as an upload is.

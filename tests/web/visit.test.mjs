@@ -53,7 +53,7 @@ for (const {name, viewport} of [
     await game.tapColumn(3);
     await game.waitBoard(Red3, "a tap on column 3");
     await shoot(page, `phone-${name}`);
-    await game.tap(40, 4 + 56 * 1 + 26);  // "Speichern"
+    await game.tap(40, 4 + 56 * 1 + 26); // "Speichern"
     await game.dialog();
     await assertOnScreen(page, "#qw-dialog");
     await shoot(page, `phone-${name}-speichern`);
@@ -63,7 +63,8 @@ for (const {name, viewport} of [
 // Touches sent as a touch screen sends them (Chromium's own touch events).
 async function touches(game) {
   const cdp = await game.page.context().newCDPSession(game.page);
-  const send = (type, at) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints: at.map(([x, y], id) => ({x, y, id}))});
+  const send = (type, at) =>
+    cdp.send("Input.dispatchTouchEvent", {type, touchPoints: at.map(([x, y], id) => ({x, y, id}))});
   const at = async (x, y) => {
     const p = await game.onPage(x, y);
     return [p.x, p.y];
@@ -77,18 +78,21 @@ test("on a touch screen a swipe, a pinch or a long press drops nothing; a tap do
   const column = (c) => at(112 + 54 * c + 27, 200);
 
   const [x, y] = await column(1);
-  await send("touchStart", [[x, y]]);  // a swipe from column 1 across to column 5
+  await send("touchStart", [[x, y]]); // a swipe from column 1 across to column 5
   for (let step = 1; step <= 5; step++) await send("touchMove", [[x + step * 40, y]]);
   await send("touchEnd", []);
 
-  const [a, b] = [await column(2), await column(4)];  // a pinch between columns 2 and 4
+  const [a, b] = [await column(2), await column(4)]; // a pinch between columns 2 and 4
   await send("touchStart", [a]);
   await send("touchStart", [a, b]);
-  await send("touchMove", [[a[0] - 30, a[1]], [b[0] + 30, b[1]]]);
+  await send("touchMove", [
+    [a[0] - 30, a[1]],
+    [b[0] + 30, b[1]],
+  ]);
   await send("touchEnd", [[b[0] + 30, b[1]]]);
   await send("touchEnd", []);
 
-  const held = await column(6);  // a long press on column 6
+  const held = await column(6); // a long press on column 6
   await send("touchStart", [held]);
   await game.page.waitForTimeout(900);
   await send("touchEnd", []);
@@ -146,8 +150,10 @@ async function throttle(page, megabits, milliseconds) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send("Network.enable");
   await cdp.send("Network.emulateNetworkConditions", {
-    offline: false, latency: milliseconds,
-    downloadThroughput: (megabits * 1e6) / 8, uploadThroughput: (megabits * 1e6) / 8,
+    offline: false,
+    latency: milliseconds,
+    downloadThroughput: (megabits * 1e6) / 8,
+    uploadThroughput: (megabits * 1e6) / 8,
   });
   return cdp;
 }
@@ -158,9 +164,12 @@ test("on a slow link the page counts the bytes on a bar, and fetches code and da
   await throttle(page, 1.6, 150);
   const navigation = page.goto(browser.site.url);
   await page.locator("#qw-progress").waitFor();
-  await game.waitFor(async () => Number(await page.locator("#qw-progress").getAttribute("value") ?? 0) > 0 ||
-                                 (await page.locator("#qw-progress").evaluate((bar) => bar.value)) > 0,
-                     "the bar moving");
+  await game.waitFor(
+    async () =>
+      Number((await page.locator("#qw-progress").getAttribute("value")) ?? 0) > 0 ||
+      (await page.locator("#qw-progress").evaluate((bar) => bar.value)) > 0,
+    "the bar moving",
+  );
   const text = await page.locator("#qw-loading-text").textContent();
   assert.match(text, /^Das Spiel wird geladen: \d+ von \d+ kB$/);
   await shoot(page, "loading");
@@ -168,10 +177,14 @@ test("on a slow link the page counts the bytes on a bar, and fetches code and da
   await page.waitForFunction(() => document.body.classList.contains("qw-running"), null, {timeout: 30000});
   assert.equal(await page.locator("#qw-loading").isVisible(), false, "the bar stays after the start");
   // Each of the three began before the others had ended.
-  const timing = await page.evaluate(() => Object.fromEntries(
-    performance.getEntriesByType("resource")
-      .filter((entry) => /quarzwiesel\.(js|wasm|data)/.test(entry.name))
-      .map((entry) => [entry.name.match(/quarzwiesel\.(js|wasm|data)/)[1], [entry.startTime, entry.responseEnd]])));
+  const timing = await page.evaluate(() =>
+    Object.fromEntries(
+      performance
+        .getEntriesByType("resource")
+        .filter((entry) => /quarzwiesel\.(js|wasm|data)/.test(entry.name))
+        .map((entry) => [entry.name.match(/quarzwiesel\.(js|wasm|data)/)[1], [entry.startTime, entry.responseEnd]]),
+    ),
+  );
   const starts = Object.values(timing).map(([start]) => start);
   const ends = Object.values(timing).map(([, end]) => end);
   assert.equal(starts.length, 3, JSON.stringify(timing));
@@ -183,8 +196,10 @@ for (const file of ["quarzwiesel.js", "quarzwiesel.wasm", "quarzwiesel.data"]) {
     let missing = true;
     const game = await browser.open({
       load: "page",
-      beforeStart: (context) => context.route(new RegExp(file.replace(".", "\\.") + "(\\?|$)"),
-                                              (route) => (missing ? route.fulfill({status: 404}) : route.continue())),
+      beforeStart: (context) =>
+        context.route(new RegExp(file.replace(".", "\\.") + "(\\?|$)"), (route) =>
+          missing ? route.fulfill({status: 404}) : route.continue(),
+        ),
     });
     const {page} = game;
     const reload = page.locator("#qw-reload");
@@ -195,7 +210,10 @@ for (const file of ["quarzwiesel.js", "quarzwiesel.wasm", "quarzwiesel.data"]) {
     if (file === "quarzwiesel.wasm") await shoot(page, "loading-failed");
     missing = false;
     await reload.click();
-    await game.waitFor(() => game.pixel(95, 200).then((p) => same(p, [148, 73, 0])), "the first picture after \"Neu laden\"");
+    await game.waitFor(
+      () => game.pixel(95, 200).then((p) => same(p, [148, 73, 0])),
+      'the first picture after "Neu laden"',
+    );
   });
 }
 
@@ -205,13 +223,21 @@ for (const file of ["quarzwiesel.js", "quarzwiesel.wasm", "quarzwiesel.data"]) {
 // without a network: a service worker controls the page and its one copy is
 // filled.
 async function kept(page, name = null) {
-  await page.waitForFunction(async (name) => {
-    if (!navigator.serviceWorker.controller) return false;
-    const registration = await navigator.serviceWorker.getRegistration();
-    const names = await caches.keys();
-    return registration.active?.state === "activated" && names.length === 1 && (!name || names[0] === name) &&
-           (await (await caches.open(names[0])).keys()).length > 10;
-  }, name, {timeout: 20000, polling: 300});
+  await page.waitForFunction(
+    async (name) => {
+      if (!navigator.serviceWorker.controller) return false;
+      const registration = await navigator.serviceWorker.getRegistration();
+      const names = await caches.keys();
+      return (
+        registration.active?.state === "activated" &&
+        names.length === 1 &&
+        (!name || names[0] === name) &&
+        (await (await caches.open(names[0])).keys()).length > 10
+      );
+    },
+    name,
+    {timeout: 20000, polling: 300},
+  );
   // Right after the copy is written Chromium's service worker may not see it
   // yet; a player's next visit comes later.
   await page.waitForTimeout(1500);
@@ -224,7 +250,11 @@ test("after one visit a reload without a network starts the game, and the browse
   await kept(page);
   const cdp = await page.context().newCDPSession(page);
   const {installabilityErrors} = await cdp.send("Page.getInstallabilityErrors");
-  assert.deepEqual(installabilityErrors.map((e) => e.errorId), [], "Chromium would not install the game");
+  assert.deepEqual(
+    installabilityErrors.map((e) => e.errorId),
+    [],
+    "Chromium would not install the game",
+  );
   const {url} = await cdp.send("Page.getAppManifest");
   assert.match(url, /quarzwiesel\.webmanifest$/);
 
@@ -250,7 +280,11 @@ test("the kept site answers a page only with files of the page's own version", a
   const version = name.replace("quarzwiesel-", "");
   await page.context().setOffline(true);
   const answers = await page.evaluate(async (version) => {
-    const ask = (query) => fetch("quarzwiesel.js" + query).then((response) => response.status, () => "failed");
+    const ask = (query) =>
+      fetch("quarzwiesel.js" + query).then(
+        (response) => response.status,
+        () => "failed",
+      );
     return {none: await ask(""), own: await ask("?v=" + version), other: await ask("?v=0123456789ab")};
   }, version);
   await page.context().setOffline(false);
@@ -263,17 +297,20 @@ test("the page says how to play, links the licences, and asks for nothing that i
   const failures = [];
   const game = await browser.open({
     load: "none",
-    beforeStart: (context) => context.on("response", (response) => {
-      if (response.status() >= 400) failures.push(`${response.status()} ${response.url()}`);
-    }),
+    beforeStart: (context) =>
+      context.on("response", (response) => {
+        if (response.status() >= 400) failures.push(`${response.status()} ${response.url()}`);
+      }),
   });
   const {page} = game;
   await game.load();
   await page.waitForLoadState("load");
-  await page.waitForTimeout(300);  // the favicon comes after the load
+  await page.waitForTimeout(300); // the favicon comes after the load
   assert.deepEqual(failures, []);
-  assert.match(await page.locator("#qw-help").textContent(),
-               /Ein Klick \(oder Tippen\) auf eine Spalte wirft dort einen Stein der Seite am Zug ein,\s+„PC spielt“ laesst den Computer fuer sie ziehen/);
+  assert.match(
+    await page.locator("#qw-help").textContent(),
+    /Ein Klick \(oder Tippen\) auf eine Spalte wirft dort einen Stein der Seite am Zug ein,\s+„PC spielt“ laesst den Computer fuer sie ziehen/,
+  );
   await shoot(page, "desktop");
 
   await page.getByRole("link", {name: "Lizenzen"}).click();
@@ -286,7 +323,10 @@ test("the page says how to play, links the licences, and asks for nothing that i
   const icon = await page.locator("link[rel=icon]").evaluate((link) => link.href);
   assert.equal((await page.request.get(icon)).status(), 200, icon);
   const links = await page.locator("li a").evaluateAll((anchors) => anchors.map((a) => a.href));
-  assert.ok(links.some((link) => link.endsWith("SDL2.txt")), links.join(" "));
+  assert.ok(
+    links.some((link) => link.endsWith("SDL2.txt")),
+    links.join(" "),
+  );
   for (const link of links) {
     const response = await page.request.get(link);
     assert.equal(response.status(), 200, link);

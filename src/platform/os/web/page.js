@@ -75,12 +75,20 @@ Module.qwPage = (() => {
   // for the game either: it is the first half of another key.
   const Modifiers = ["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock", "ScrollLock", "Fn"];
   const browserKey = (event) =>
-    event.ctrlKey || event.metaKey || event.altKey || event.key === "Tab" || /^F\d+$/.test(event.key) ||
+    event.ctrlKey ||
+    event.metaKey ||
+    event.altKey ||
+    event.key === "Tab" ||
+    /^F\d+$/.test(event.key) ||
     Modifiers.includes(event.key);
   for (const kind of ["keydown", "keyup", "keypress"]) {
-    window.addEventListener(kind, (event) => {
-      if (browserKey(event)) event.stopPropagation();
-    }, true);
+    window.addEventListener(
+      kind,
+      (event) => {
+        if (browserKey(event)) event.stopPropagation();
+      },
+      true,
+    );
     // What is typed into a dialog is the dialog's alone.
     dialog.addEventListener(kind, (event) => event.stopPropagation());
   }
@@ -92,15 +100,32 @@ Module.qwPage = (() => {
   // stays a click alone. A swipe, a pinch or a long press is no tap: SDL, which
   // would make a click of every touch, never sees the touches.
   const Tap = {milliseconds: 500, distance: 10};
-  let touch = null;  // the one finger on the picture: {id, x, y, time, spoilt}
+  let touch = null; // the one finger on the picture: {id, x, y, time, spoilt}
   function pressAt(x, y) {
-    const mouse = (kind) => canvas.dispatchEvent(new MouseEvent(kind, {
-      bubbles: true, cancelable: true, view: window, clientX: x, clientY: y, button: 0,
-      buttons: kind === "mousedown" ? 1 : 0,
-    }));
-    const key = (kind) => canvas.dispatchEvent(new KeyboardEvent(kind, {
-      bubbles: true, cancelable: true, view: window, key: " ", code: "Space", keyCode: 32, which: 32,
-    }));
+    const mouse = (kind) =>
+      canvas.dispatchEvent(
+        new MouseEvent(kind, {
+          bubbles: true,
+          cancelable: true,
+          view: window,
+          clientX: x,
+          clientY: y,
+          button: 0,
+          buttons: kind === "mousedown" ? 1 : 0,
+        }),
+      );
+    const key = (kind) =>
+      canvas.dispatchEvent(
+        new KeyboardEvent(kind, {
+          bubbles: true,
+          cancelable: true,
+          view: window,
+          key: " ",
+          code: "Space",
+          keyCode: 32,
+          which: 32,
+        }),
+      );
     mouse("mousemove");
     mouse("mousedown");
     mouse("mouseup");
@@ -108,34 +133,40 @@ Module.qwPage = (() => {
     key("keyup");
   }
   for (const kind of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
-    window.addEventListener(kind, (event) => {
-      if (event.target !== canvas) return;
-      event.stopImmediatePropagation();
-      event.preventDefault();  // no scrolling, no zoom, no mouse events of the browser's own
-      const finger = event.changedTouches[0];
-      if (kind === "touchstart") {
-        if (event.touches.length === 1) {
-          touch = {id: finger.identifier, x: finger.clientX, y: finger.clientY, time: event.timeStamp, spoilt: false};
-        } else if (touch) {
-          touch.spoilt = true;  // a second finger: a pinch
+    window.addEventListener(
+      kind,
+      (event) => {
+        if (event.target !== canvas) return;
+        event.stopImmediatePropagation();
+        event.preventDefault(); // no scrolling, no zoom, no mouse events of the browser's own
+        const finger = event.changedTouches[0];
+        if (kind === "touchstart") {
+          if (event.touches.length === 1) {
+            touch = {id: finger.identifier, x: finger.clientX, y: finger.clientY, time: event.timeStamp, spoilt: false};
+          } else if (touch) {
+            touch.spoilt = true; // a second finger: a pinch
+          }
+        } else if (touch && kind === "touchmove") {
+          for (const moved of event.changedTouches) {
+            if (Math.hypot(moved.clientX - touch.x, moved.clientY - touch.y) > Tap.distance) touch.spoilt = true;
+          }
+        } else if (touch && kind === "touchend" && finger.identifier === touch.id) {
+          const tap =
+            !touch.spoilt &&
+            event.touches.length === 0 &&
+            event.timeStamp - touch.time <= Tap.milliseconds &&
+            Math.hypot(finger.clientX - touch.x, finger.clientY - touch.y) <= Tap.distance;
+          touch = null;
+          if (tap) {
+            canvas.focus({preventScroll: true});
+            pressAt(finger.clientX, finger.clientY);
+          }
+        } else if (kind === "touchcancel" || (kind === "touchend" && event.touches.length === 0)) {
+          touch = null;
         }
-      } else if (touch && kind === "touchmove") {
-        for (const moved of event.changedTouches) {
-          if (Math.hypot(moved.clientX - touch.x, moved.clientY - touch.y) > Tap.distance) touch.spoilt = true;
-        }
-      } else if (touch && kind === "touchend" && finger.identifier === touch.id) {
-        const tap = !touch.spoilt && event.touches.length === 0 &&
-                    event.timeStamp - touch.time <= Tap.milliseconds &&
-                    Math.hypot(finger.clientX - touch.x, finger.clientY - touch.y) <= Tap.distance;
-        touch = null;
-        if (tap) {
-          canvas.focus({preventScroll: true});
-          pressAt(finger.clientX, finger.clientY);
-        }
-      } else if (kind === "touchcancel" || (kind === "touchend" && event.touches.length === 0)) {
-        touch = null;
-      }
-    }, {capture: true, passive: false});
+      },
+      {capture: true, passive: false},
+    );
   }
 
   // --- 3. The line under the picture ---------------------------------------
@@ -204,14 +235,27 @@ Module.qwPage = (() => {
   }
 
   function message(caption, text) {
-    return modal(show(caption, [element("p", {className: "qw-text", textContent: text})],
-                      [{text: "OK", value: true, main: true}], true));
+    return modal(
+      show(
+        caption,
+        [element("p", {className: "qw-text", textContent: text})],
+        [{text: "OK", value: true, main: true}],
+        true,
+      ),
+    );
   }
 
   // Yes or no; Escape is no.
   function ask(caption, text) {
-    return show(caption, [element("p", {className: "qw-text", textContent: text})],
-                [{text: "Ja", value: true, main: true}, {text: "Nein", value: false}], false);
+    return show(
+      caption,
+      [element("p", {className: "qw-text", textContent: text})],
+      [
+        {text: "Ja", value: true, main: true},
+        {text: "Nein", value: false},
+      ],
+      false,
+    );
   }
 
   function question(caption, text) {
@@ -235,8 +279,7 @@ Module.qwPage = (() => {
     byId("qw-restart").focus();
   }
   Module.onExit = (status) => {
-    end(status === 0 ? "Das Spiel ist zu Ende."
-                     : "Das Spiel musste beendet werden (Status " + status + ").");
+    end(status === 0 ? "Das Spiel ist zu Ende." : "Das Spiel musste beendet werden (Status " + status + ").");
   };
   Module.onAbort = () => end("Das Spiel konnte nicht weiterlaufen.");
   // The game's main() returns long after it began: it gives the browser its

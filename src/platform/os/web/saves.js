@@ -26,9 +26,9 @@ Module.qwSaves = (() => {
   const SaveResult = {kept: 0, notMine: 1, full: 2, failed: 3};
 
   // --- 1. A save -------------------------------------------------------------
-  let gamesFolder = null;  // the game's folder for positions, as its dialogs name it
+  let gamesFolder = null; // the game's folder for positions, as its dialogs name it
   let refusalTold = false;
-  let offered = null;  // the object URL of the last download offered
+  let offered = null; // the object URL of the last download offered
 
   // The same bytes as a file for the player's computer, where the desktop
   // game can load them; Enter and Space on the link take it, as on a button.
@@ -90,16 +90,21 @@ Module.qwSaves = (() => {
     }
     if (!positions.kept && !refusalTold) {
       refusalTold = true;
-      await message(document.title,
-                    "Die Stellung ist gespeichert, aber nur bis die Seite verlassen wird:\n" +
-                    "dieser Browser gibt dem Spiel keinen dauerhaften Speicher.\n" +
-                    "Unter dem Spielfeld kann sie heruntergeladen werden.");
+      await message(
+        document.title,
+        "Die Stellung ist gespeichert, aber nur bis die Seite verlassen wird:\n" +
+          "dieser Browser gibt dem Spiel keinen dauerhaften Speicher.\n" +
+          "Unter dem Spielfeld kann sie heruntergeladen werden.",
+      );
     }
     if (positions.kept && navigator.storage && navigator.storage.persist) {
       navigator.storage.persist().catch(() => {});
     }
-    offer(name, bytes,
-          "\u201e" + shown(name) + "\u201c gespeichert" + (positions.kept ? ":" : " (nur bis zum Verlassen der Seite):"));
+    offer(
+      name,
+      bytes,
+      "\u201e" + shown(name) + "\u201c gespeichert" + (positions.kept ? ":" : " (nur bis zum Verlassen der Seite):"),
+    );
     return SaveResult.kept;
   }
 
@@ -125,8 +130,11 @@ Module.qwSaves = (() => {
   // message, so that nothing waits for an answer that does not come.
   async function storeFailed(error) {
     console.warn("IndexedDB:", error);
-    await message(document.title, "Die gespeicherten Stellungen konnten nicht gelesen werden:\n" +
-                                  (error && error.message ? error.message : String(error)));
+    await message(
+      document.title,
+      "Die gespeicherten Stellungen konnten nicht gelesen werden:\n" +
+        (error && error.message ? error.message : String(error)),
+    );
     return "";
   }
 
@@ -160,8 +168,16 @@ Module.qwSaves = (() => {
         if (!file) return resolve("");
         const name = baseName(file.name.replaceAll("\\", "/"));
         if (largest > 0 && file.size > largest) {
-          await message(document.title, "Die Datei \"" + name + "\" ist zu gross fuer eine Spielsituation: " +
-                                        sizeInWords(file.size) + ", hoechstens " + sizeInWords(largest) + ".");
+          await message(
+            document.title,
+            'Die Datei "' +
+              name +
+              '" ist zu gross fuer eine Spielsituation: ' +
+              sizeInWords(file.size) +
+              ", hoechstens " +
+              sizeInWords(largest) +
+              ".",
+          );
           return resolve("");
         }
         let bytes;
@@ -169,8 +185,13 @@ Module.qwSaves = (() => {
           bytes = new Uint8Array(await file.arrayBuffer());
         } catch (error) {
           console.warn("Datei:", error);
-          await message(document.title, "Die Datei \"" + name + "\" konnte nicht gelesen werden:\n" +
-                                        "der Browser gibt sie nicht heraus (geloescht, gesperrt oder zu gross?).");
+          await message(
+            document.title,
+            'Die Datei "' +
+              name +
+              '" konnte nicht gelesen werden:\n' +
+              "der Browser gibt sie nicht heraus (geloescht, gesperrt oder zu gross?).",
+          );
           return resolve("");
         }
         resolve(handOver(name, bytes));
@@ -198,12 +219,21 @@ Module.qwSaves = (() => {
       const list = fileList(names, kind);
       const body = names.length
         ? [list]
-        : [element("p", {className: "qw-text", textContent: failure
-            ? "Die gespeicherten " + kind + " konnten nicht gelesen werden."
-            : "Hier sind noch keine " + kind + " gespeichert."})];
+        : [
+            element("p", {
+              className: "qw-text",
+              textContent: failure
+                ? "Die gespeicherten " + kind + " konnten nicht gelesen werden."
+                : "Hier sind noch keine " + kind + " gespeichert.",
+            }),
+          ];
       const buttons = [{text: "Laden", main: true, value: () => (list.value ? {name: list.value} : undefined)}];
-      if (names.length) buttons.push({text: "Loeschen \u2026", value: () => (list.value ? {deleting: list.value} : undefined)});
-      buttons.push({text: "Vom Computer laden \u2026", value: {importing: true}}, {text: "Abbrechen", value: {name: ""}});
+      if (names.length)
+        buttons.push({text: "Loeschen \u2026", value: () => (list.value ? {deleting: list.value} : undefined)});
+      buttons.push(
+        {text: "Vom Computer laden \u2026", value: {importing: true}},
+        {text: "Abbrechen", value: {name: ""}},
+      );
       const choice = await show(title, body, buttons, {name: ""}, () => {
         if (!names.length) return false;
         list.selectedIndex = Math.max(0, names.indexOf(selected));
@@ -214,8 +244,12 @@ Module.qwSaves = (() => {
       if (choice.importing) return importFile(largest);
       if (choice.deleting) {
         selected = names[names.indexOf(choice.deleting) + 1] || names[names.indexOf(choice.deleting) - 1];
-        if (await ask(caption, "Soll \"" + choice.deleting + "\" geloescht werden?\n" +
-                               "Das laesst sich nicht rueckgaengig machen.")) {
+        if (
+          await ask(
+            caption,
+            'Soll "' + choice.deleting + '" geloescht werden?\n' + "Das laesst sich nicht rueckgaengig machen.",
+          )
+        ) {
           try {
             await positions.remove(choice.deleting);
           } catch (error) {
@@ -235,12 +269,14 @@ Module.qwSaves = (() => {
         return storeFailed(error);
       }
       if (bytes === undefined) {
-        await message(document.title, "\"" + choice.name + "\" ist nicht mehr gespeichert.");
+        await message(document.title, '"' + choice.name + '" ist nicht mehr gespeichert.');
         return "";
       }
       return handOver(choice.name, bytes);
     }
   }
+
+  const isControl = (letter) => letter < " " || (letter >= "\u007f" && letter <= "\u009f");
 
   // Why a typed name cannot be a stored position's, or "" when it can.
   function badName(typed) {
@@ -249,7 +285,7 @@ Module.qwSaves = (() => {
     // The game takes a name as the C library does, where the first NUL ends
     // it ("a\0b" would be saved as "a.txt"); no system's file dialog lets the
     // other control characters through either.
-    if (/[\u0000-\u001f\u007f-\u009f]/.test(typed)) {
+    if (Array.from(typed).some(isControl)) {
       return "Bitte einen Namen ohne Steuerzeichen (etwa einen Zeilenumbruch oder ein Nullzeichen).";
     }
     // Downloaded, such a name is a hidden file, which the desktop game's
@@ -282,17 +318,27 @@ Module.qwSaves = (() => {
       list.addEventListener("change", () => (field.value = list.value));
       const body = [element("label", {}, ["Name: ", field]), hint];
       if (names.length) body.push(element("p", {className: "qw-text", textContent: kind + ":"}), list);
-      const chosen = await show(title, body, [
-        {text: "Speichern", main: true, value: () => {
-          const typed = field.value.trim();
-          hint.textContent = badName(typed);
-          return hint.textContent ? undefined : withExtension(typed, extension);
-        }},
-        {text: "Abbrechen", value: ""},
-      ], "", () => {
-        field.focus();
-        return true;
-      });
+      const chosen = await show(
+        title,
+        body,
+        [
+          {
+            text: "Speichern",
+            main: true,
+            value: () => {
+              const typed = field.value.trim();
+              hint.textContent = badName(typed);
+              return hint.textContent ? undefined : withExtension(typed, extension);
+            },
+          },
+          {text: "Abbrechen", value: ""},
+        ],
+        "",
+        () => {
+          field.focus();
+          return true;
+        },
+      );
       if (!chosen) return "";
       // Asked before a stored position is replaced, as a save dialog does:
       // about what is stored at this moment, by whichever tab.
@@ -302,8 +348,7 @@ Module.qwSaves = (() => {
       } catch (error) {
         return storeFailed(error);
       }
-      if (!exists ||
-          await ask(caption, "Die Datei \"" + chosen + "\" gibt es schon.\nSoll sie ersetzt werden?")) {
+      if (!exists || (await ask(caption, 'Die Datei "' + chosen + '" gibt es schon.\nSoll sie ersetzt werden?'))) {
         return gamesFolder + chosen;
       }
       name = chosen;

@@ -17,7 +17,8 @@
 // visit after that is the new version, and the old copy is deleted.
 
 const Version = "@QW_VERSION@";
-const Files = JSON.parse('@QW_SITE_FILES@');  // {file: its SHA-256, in hex}
+// (A template literal: the sealed JSON is full of double quotes.)
+const Files = JSON.parse(`@QW_SITE_FILES@`); // {file: its SHA-256, in hex}
 const Kept = "quarzwiesel-" + Version;
 
 async function sha256(bytes) {
@@ -51,25 +52,32 @@ async function verified(file) {
 }
 
 self.addEventListener("install", (event) => {
-  event.waitUntil((async () => {
-    const responses = await Promise.all(Object.keys(Files).map(async (file) => [file, await verified(file)]));
-    try {
-      const cache = await caches.open(Kept);
-      await Promise.all(responses.map(([file, response]) => cache.put(file, response)));
-    } catch (error) {
-      // A store that is full keeps no half copy.
-      await caches.delete(Kept);
-      throw error;
-    }
-  })());
+  event.waitUntil(
+    (async () => {
+      const responses = await Promise.all(Object.keys(Files).map(async (file) => [file, await verified(file)]));
+      try {
+        const cache = await caches.open(Kept);
+        await Promise.all(responses.map(([file, response]) => cache.put(file, response)));
+      } catch (error) {
+        // A store that is full keeps no half copy.
+        await caches.delete(Kept);
+        throw error;
+      }
+    })(),
+  );
 });
 
 self.addEventListener("activate", (event) => {
   event.waitUntil(
-    caches.keys()
-      .then((names) => Promise.all(names.filter((name) => name.startsWith("quarzwiesel-") && name !== Kept)
-                                        .map((name) => caches.delete(name))))
-      .then(() => self.clients.claim()));
+    caches
+      .keys()
+      .then((names) =>
+        Promise.all(
+          names.filter((name) => name.startsWith("quarzwiesel-") && name !== Kept).map((name) => caches.delete(name)),
+        ),
+      )
+      .then(() => self.clients.claim()),
+  );
 });
 
 self.addEventListener("fetch", (event) => {
@@ -88,11 +96,13 @@ self.addEventListener("fetch", (event) => {
   const file = path === "" || path.endsWith("/") ? path + "index.html" : path;
   if (!Files[file]) return;
   const wanted = url.searchParams.get("v") || Version;
-  event.respondWith((async () => {
-    // What the copy of the page's version lacks (a page of a version no
-    // longer kept) comes from the server; the page checks it against its
-    // own seal and says so when it is not its version's.
-    const kept = await caches.match(file, {cacheName: "quarzwiesel-" + wanted});
-    return kept || fetch(request);
-  })());
+  event.respondWith(
+    (async () => {
+      // What the copy of the page's version lacks (a page of a version no
+      // longer kept) comes from the server; the page checks it against its
+      // own seal and says so when it is not its version's.
+      const kept = await caches.match(file, {cacheName: "quarzwiesel-" + wanted});
+      return kept || fetch(request);
+    })(),
+  );
 });

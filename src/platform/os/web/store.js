@@ -18,8 +18,8 @@ Module.qwStore = (() => {
   const {say} = Module.qwPage;
 
   const Database = "Quarzwiesel";
-  const Positions = "Stellungen";  // file name -> the file's bytes
-  const Settings = "Einrichtung";  // "eingerichtet" -> true, once part 2 is done
+  const Positions = "Stellungen"; // file name -> the file's bytes
+  const Settings = "Einrichtung"; // "eingerichtet" -> true, once part 2 is done
   // --- 1. Where positions are kept -----------------------------------------
   // The transaction's end: its result once complete, its error when it
   // failed or was aborted (a full store aborts it with QuotaExceededError).
@@ -70,8 +70,11 @@ Module.qwStore = (() => {
 
   function refused(error) {
     console.warn("IndexedDB:", error);
-    say(standing = "Dieser Browser gibt dem Spiel keinen dauerhaften Speicher (privates Fenster, oder der Speicher ist voll): " +
-        "gespeicherte Stellungen gehen beim Verlassen der Seite verloren. Herunterladen bewahrt sie auf.");
+    say(
+      (standing =
+        "Dieser Browser gibt dem Spiel keinen dauerhaften Speicher (privates Fenster, oder der Speicher ist voll): " +
+        "gespeicherte Stellungen gehen beim Verlassen der Seite verloren. Herunterladen bewahrt sie auf."),
+    );
     return memoryStore();
   }
 
@@ -138,15 +141,25 @@ Module.qwStore = (() => {
           const entry = cursor.result;
           if (!entry) return;
           const name = String(entry.key).slice(folder.length);
-          const bytes = entry.value && entry.value.contents;  // an Int8Array; none for a folder
-          if (String(entry.key).startsWith(folder) && !name.includes("/") && name !== EarlierTemp &&
-              (ArrayBuffer.isView(bytes) || Array.isArray(bytes))) {
-            found.set(name, ArrayBuffer.isView(bytes) ? new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength)
-                                                      : Uint8Array.from(bytes));
+          const bytes = entry.value && entry.value.contents; // an Int8Array; none for a folder
+          if (
+            String(entry.key).startsWith(folder) &&
+            !name.includes("/") &&
+            name !== EarlierTemp &&
+            (ArrayBuffer.isView(bytes) || Array.isArray(bytes))
+          ) {
+            found.set(
+              name,
+              ArrayBuffer.isView(bytes)
+                ? new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength)
+                : Uint8Array.from(bytes),
+            );
           }
           entry.continue();
         };
-        finished(transaction).then(() => resolve(found), reject).finally(() => db.close());
+        finished(transaction)
+          .then(() => resolve(found), reject)
+          .finally(() => db.close());
       };
     });
   }
