@@ -43,7 +43,7 @@ void WriteError(const std::string& text) {
   std::cerr << text << std::flush;
 }
 
-ZenityResult RunDialog(const DialogOwner& owner, const std::vector<std::string>& arguments) {
+ProgramResult RunDialog(const DialogOwner& owner, const std::vector<std::string>& arguments) {
   return RunZenity(arguments, owner.keepAlive);
 }
 
@@ -54,7 +54,7 @@ ZenityVersion Version(const DialogOwner& owner) {
 }  // namespace
 
 void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
-  const ZenityResult result =
+  const ProgramResult result =
       RunDialog(owner, MessageArguments(owner.caption, text, X11WindowOf(owner.window).id, Version(owner)));
   // Closing the box any way the user can (OK, Escape, the close box) is fine.
   const ZenityOutcome outcome = OutcomeOf(result);
@@ -69,7 +69,7 @@ void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
 }
 
 bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
-  const ZenityResult result = RunDialog(
+  const ProgramResult result = RunDialog(
       owner, QuestionArguments(owner.caption, question, X11WindowOf(owner.window).id, Version(owner)));
   switch (OutcomeOf(result)) {
     case ZenityOutcome::Ok:
@@ -109,7 +109,7 @@ std::string ChooseFile(const DialogOwner& owner, const std::string& title, const
   for (int round = 0; round < MaxRounds; ++round) {
     // The player wants to leave: the game sees the request once this returns.
     if (owner.closeRequested && owner.closeRequested()) return "";
-    const ZenityResult result = RunDialog(
+    const ProgramResult result = RunDialog(
         owner, FileDialogArguments(title, type, save, folder, X11WindowOf(owner.window).id, Version(owner)));
     switch (OutcomeOf(result)) {
       case ZenityOutcome::Missing:
