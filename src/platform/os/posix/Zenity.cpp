@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "platform/ErrorText.h"
+
 namespace qw {
 
 namespace {
@@ -78,9 +80,13 @@ std::vector<std::string> MessageArguments(const std::string& caption, const std:
 
 std::vector<std::string> QuestionArguments(const std::string& caption, const std::string& text,
                                            std::uint64_t window, ZenityVersion version) {
-  std::vector<std::string> arguments{
-      "zenity",         "--question",    "--no-markup",        "--title=" + caption,
-      "--text=" + text, "--ok-label=Ja", "--cancel-label=Nein"};
+  std::vector<std::string> arguments{"zenity",
+                                     "--question",
+                                     "--no-markup",
+                                     "--title=" + caption,
+                                     "--text=" + text,
+                                     std::string("--ok-label=") + YesAnswer,
+                                     std::string("--cancel-label=") + NoAnswer};
   AddAttach(arguments, window, version);
   return arguments;
 }
@@ -198,13 +204,6 @@ std::vector<std::string> DialogEnvironment(const std::vector<std::string>& envir
   if (!all.empty()) changed.push_back("LANG=" + all);
   changed.push_back(std::string("LC_CTYPE=") + Utf8Locale);
   return changed;
-}
-
-std::string FailureText(const ProgramResult& result) {
-  if (!result.started) return "Das Programm zenity konnte nicht gestartet werden.";
-  if (result.tooLong) return "Das Programm zenity hat eine zu lange Antwort gegeben.";
-  if (result.status < 0) return "Das Programm zenity ist abgestuerzt.";
-  return "Das Programm zenity ist mit dem Status " + std::to_string(result.status) + " beendet worden.";
 }
 
 }  // namespace qw

@@ -88,7 +88,4 @@ std::string CharacterLocale(const std::vector<std::string>& environment);
 // True when this system has the locale and its character set is UTF-8.
 bool SpeaksUtf8(const std::string& locale);
 
-// A line for standard error saying why a dialog failed.
-std::string FailureText(const ProgramResult& result);
-
 }  // namespace qw

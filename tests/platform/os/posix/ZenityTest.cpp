@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/os/posix/ErrorWords.h"
+
 namespace qw {
 namespace {
 
@@ -121,7 +123,7 @@ TEST(Zenity, AFailureSaysWhy) {
     result.started = c.started;
     result.status = c.status;
     result.tooLong = c.tooLong;
-    EXPECT_EQ(FailureText(result), c.text);
+    EXPECT_EQ(ZenityFailureText(result), c.text);
   }
 }
 
