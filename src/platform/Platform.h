@@ -59,7 +59,7 @@ struct Failure {
 
 // What loading a medium gave: a valid handle and no failure, or an invalid
 // handle and, in `failure`, why the file cannot be used, as a sentence for
-// the player ("Die Datei fehlt.").
+// the player (ErrorText.h).
 template <typename Handle>
 struct Loaded {
   Handle handle;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/ErrorText.h"
+
 namespace qw {
 
 namespace {
@@ -49,9 +51,7 @@ ScaleChoice ChooseScale(const char* setting, double factor, PixelSize picture, P
   if (setting) {
     choice.scale = ScaleOf(setting);
     if (choice.scale == 0) {
-      choice.refusal = std::string(ScaleVariable) + "=\"" + Excerpt(setting) +
-                       "\" gilt nicht: erlaubt ist eine ganze Zahl von 1 bis " +
-                       std::to_string(LargestScale) + ". Das Fenster zeigt das Spiel in einfacher Groesse.\n";
+      choice.refusal = ScaleRefusal(Excerpt(setting));
       choice.scale = 1;
       return choice;
     }

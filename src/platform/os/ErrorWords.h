@@ -1,9 +1,11 @@
 #pragma once
 
-// The sentences about files that one system says in its own words (its
-// devices, the names it forbids), each system's in os/<system>/ErrorWords.cpp.
-// ErrorText.cpp asks here first; nullptr leaves it to the words every system
-// shares.
+// The sentences that one system says in its own words, each system's in
+// os/<system>/ErrorWords.cpp, the one place for all of them: those about
+// files (its devices, the names it forbids), declared here, and, where it has
+// any, those of its own dialogs and calls, declared in
+// os/<system>/ErrorWords.h. ErrorText.cpp asks here first; nullptr leaves it
+// to the words every system shares.
 
 #include <system_error>
 

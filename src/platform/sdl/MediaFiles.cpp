@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/ErrorText.h"
 #include "platform/sdl/Decoders.h"
 
 namespace qw {
@@ -12,43 +13,6 @@ namespace {
 
 // The decoders' C interface counts bytes in an int.
 static_assert(MaxMediaFileBytes <= INT_MAX);
-static_assert(MaxSoundSeconds == 60, "the player reads \"eine Minute\"");
-
-enum class Failure {
-  Missing,
-  Unreadable,
-  Empty,
-  FileTooLarge,
-  NoPicture,
-  PictureTooLarge,
-  NoSound,
-  SoundTooLong
-};
-
-// Why a media file cannot be used, in the words the player reads beneath
-// the file's name.
-std::string Sentence(Failure failure) {
-  switch (failure) {
-    case Failure::Missing:
-      return "Die Datei fehlt.";
-    case Failure::Unreadable:
-      return "Die Datei kann nicht gelesen werden.";
-    case Failure::Empty:
-      return "Die Datei ist leer.";
-    case Failure::FileTooLarge:
-      return "Die Datei ist groesser als " + std::to_string(MaxMediaFileBytes >> 20) + " MB.";
-    case Failure::NoPicture:
-      return "Die Datei ist kein lesbares PNG- oder JPEG-Bild.";
-    case Failure::PictureTooLarge:
-      return "Das Bild ist groesser als " + std::to_string(MaxPictureSide) + " x " +
-             std::to_string(MaxPictureSide) + " Pixel.";
-    case Failure::NoSound:
-      return "Die Datei ist kein lesbarer Ogg-Vorbis-Klang.";
-    case Failure::SoundTooLong:
-      return "Der Klang ist laenger als eine Minute.";
-  }
-  return "";
-}
 
 int Size(const std::vector<unsigned char>& file) {
   return static_cast<int>(file.size());
@@ -65,16 +29,16 @@ struct CheckedStream {
 CheckedStream CheckHeaders(const std::vector<unsigned char>& file) {
   CheckedStream stream;
   if (file.size() > MaxMediaFileBytes) {
-    stream.failure = Sentence(Failure::FileTooLarge);
+    stream.failure = FailureOf(MediaTrouble::FileTooLarge).reason;
     return stream;
   }
   const SoundVerdict verdict = ReadSoundHeaders(file.data(), Size(file), MaxSoundSeconds, &stream.channels,
                                                 &stream.rate, &stream.frames);
   if (verdict == SoundTooLong) {
-    stream.failure = Sentence(Failure::SoundTooLong);
+    stream.failure = FailureOf(MediaTrouble::SoundTooLong).reason;
   } else if (verdict != SoundReadable || stream.channels < 1 || stream.channels > MaxSoundChannels ||
              stream.rate < MinSoundRate || stream.rate > MaxSoundRate) {
-    stream.failure = Sentence(Failure::NoSound);
+    stream.failure = FailureOf(MediaTrouble::NoSound).reason;
   }
   return stream;
 }
@@ -82,24 +46,24 @@ CheckedStream CheckHeaders(const std::vector<unsigned char>& file) {
 }  // namespace
 
 MediaFile ReadMediaFile(const std::string& path) {
-  auto failed = [](Failure failure) { return MediaFile{{}, Sentence(failure)}; };
+  auto failed = [](MediaTrouble trouble) { return MediaFile{{}, FailureOf(trouble).reason}; };
   std::error_code error;
   // A folder of that name is no media file: it opens like a file here, and
   // its "size" would be taken at its word.
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (status.type() == std::filesystem::file_type::not_found || std::filesystem::is_directory(status)) {
-    return failed(Failure::Missing);
+    return failed(MediaTrouble::Missing);
   }
-  if (!std::filesystem::is_regular_file(status)) return failed(Failure::Unreadable);
+  if (!std::filesystem::is_regular_file(status)) return failed(MediaTrouble::Unreadable);
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return failed(Failure::Unreadable);
-  if (size == 0) return failed(Failure::Empty);
-  if (size > MaxMediaFileBytes) return failed(Failure::FileTooLarge);
+  if (error) return failed(MediaTrouble::Unreadable);
+  if (size == 0) return failed(MediaTrouble::Empty);
+  if (size > MaxMediaFileBytes) return failed(MediaTrouble::FileTooLarge);
   MediaFile file;
   file.bytes.resize(static_cast<std::size_t>(size));
   std::ifstream stream(path, std::ios::binary);
   if (!stream.read(reinterpret_cast<char*>(file.bytes.data()), static_cast<std::streamsize>(size))) {
-    return failed(Failure::Unreadable);
+    return failed(MediaTrouble::Unreadable);
   }
   return file;
 }
@@ -111,15 +75,15 @@ void PixelsDeleter::operator()(unsigned char* pixels) const {
 DecodedPicture DecodePictureBytes(const std::vector<unsigned char>& file) {
   DecodedPicture picture;
   if (file.size() > MaxMediaFileBytes) {
-    picture.failure = Sentence(Failure::FileTooLarge);
+    picture.failure = FailureOf(MediaTrouble::FileTooLarge).reason;
     return picture;
   }
   unsigned char* pixels = nullptr;
   const PictureVerdict verdict = DecodePicture(file.data(), Size(file), MaxPictureSide, &pixels,
                                                &picture.width, &picture.height, &picture.channels);
   picture.pixels.reset(pixels);
-  if (verdict == PictureTooLarge) picture.failure = Sentence(Failure::PictureTooLarge);
-  if (verdict == PictureUnreadable) picture.failure = Sentence(Failure::NoPicture);
+  if (verdict == PictureTooLarge) picture.failure = FailureOf(MediaTrouble::PictureTooLarge).reason;
+  if (verdict == PictureUnreadable) picture.failure = FailureOf(MediaTrouble::NoPicture).reason;
   return picture;
 }
 
@@ -154,7 +118,7 @@ DecodedSound DecodeSound(const std::vector<unsigned char>& file) {
                                   &sound.rate, &samples);
   sound.samples.reset(samples);
   if (frames <= 0) {
-    sound.failure = Sentence(Failure::NoSound);
+    sound.failure = FailureOf(MediaTrouble::NoSound).reason;
     return sound;
   }
   sound.frames = frames;

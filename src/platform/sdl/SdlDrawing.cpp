@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "platform/PlatformError.h"
+#include "platform/ErrorText.h"
 #include "platform/font/Font8x16.h"
 #include "platform/os/EventWait.h"
 #include "platform/sdl/Enlarge.h"
@@ -18,12 +18,11 @@ constexpr std::uint32_t OpaqueWhite = 0xffffffff;  // ARGB
 constexpr std::uint32_t Transparent = 0x00000000;
 
 PlatformError NoRenderer() {
-  return PlatformError(std::string("Im Fenster laesst sich nicht zeichnen: ") + SDL_GetError() + "\n");
+  return PlatformErrorOf(WindowTrouble::NoDrawing, SDL_GetError());
 }
 
 PlatformError NoGlyphAtlas() {
-  return PlatformError(std::string("Die Schrift fuer die Texte des Spiels laesst sich nicht anlegen: ") +
-                       SDL_GetError() + "\n");
+  return PlatformErrorOf(WindowTrouble::NoFont, SDL_GetError());
 }
 
 }  // namespace

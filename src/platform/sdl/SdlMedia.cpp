@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ErrorText.h"
 #include "platform/sdl/MediaFiles.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/Texels.h"
@@ -52,7 +53,7 @@ Loaded<Image> SdlPlatform::LoadPicture(const std::string& path) {
 Loaded<Image> SdlPlatform::LoadPictureStrip(const std::string& path, int cellWidth, int cellHeight, int first,
                                             int count) {
   if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) {
-    return {Image{}, {"Die Felder des Bildstreifens sind ungueltig."}};
+    return {Image{}, FailureOf(MediaTrouble::BadCells)};
   }
   return AddPicture(path, cellWidth, cellHeight, first, count);
 }
@@ -60,7 +61,7 @@ Loaded<Image> SdlPlatform::LoadPictureStrip(const std::string& path, int cellWid
 // cellWidth 0 means the whole image is the one cell.
 Loaded<Image> SdlPlatform::AddPicture(const std::string& path, int cellWidth, int cellHeight, int first,
                                       int count) {
-  if (!renderer_) return {Image{}, {"Das Fenster ist noch nicht offen."}};
+  if (!renderer_) return {Image{}, FailureOf(MediaTrouble::NoWindow)};
   const DecodedPicture decoded = DecodePictureFile(path);
   if (!decoded.pixels) return {Image{}, {decoded.failure}};
   const int width = decoded.width, height = decoded.height;
@@ -73,10 +74,10 @@ Loaded<Image> SdlPlatform::AddPicture(const std::string& path, int cellWidth, in
   picture.count = count;
   const int rows = height / picture.cellHeight;
   if (picture.columns == 0 || first + count > picture.columns * rows) {
-    return {Image{}, {"Das Bild hat weniger Felder als verlangt."}};
+    return {Image{}, FailureOf(MediaTrouble::TooFewCells)};
   }
   picture.texture.reset(TextureOf(renderer_, decoded.pixels.get(), width, height, decoded.channels));
-  if (!picture.texture) return {Image{}, {"Das Bild kann nicht angezeigt werden."}};
+  if (!picture.texture) return {Image{}, FailureOf(MediaTrouble::NotShowable)};
 
   pictures_.push_back(std::move(picture));
   return {Image{static_cast<int>(pictures_.size()) - 1}, {}};

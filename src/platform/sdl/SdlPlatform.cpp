@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "platform/PlatformError.h"
+#include "platform/ErrorText.h"
 #include "platform/PositionFolder.h"
 #include "platform/WindowScale.h"
 #include "platform/os/DisplayScale.h"
@@ -46,23 +46,20 @@ SdlPlatform::Video::Video() {
   // Only closing the window ends the game; signals keep their usual effect
   // instead of turning into close requests that a busy game would not see.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  const PlatformError noDisplay(
-      "Kein Bildschirm gefunden: Das Spiel braucht ein Fenstersystem (ist DISPLAY gesetzt?).\n");
   switch (StartVideo()) {
     case VideoStart::Started:
       break;
     case VideoStart::NoDisplay:
-      throw noDisplay;
+      throw PlatformErrorOf(WindowTrouble::NoDisplay);
     case VideoStart::Failed:
-      throw PlatformError(std::string("Das Fenstersystem laesst sich nicht starten: ") + SDL_GetError() +
-                          "\n");
+      throw PlatformErrorOf(WindowTrouble::NoWindowSystem, SDL_GetError());
   }
   // Without a display SDL falls back to drawing into memory: a game that
   // nobody can see, and that nobody can close.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
     SDL_Quit();
-    throw noDisplay;
+    throw PlatformErrorOf(WindowTrouble::NoDisplay);
   }
 }
 
@@ -89,8 +86,7 @@ void SdlPlatform::OpenWindow(int width, int height) {
   // window itself (the monitor it opens on), before anybody sees it.
   window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
                                  height, SDL_WINDOW_HIDDEN));
-  if (!window_)
-    throw PlatformError(std::string("Das Fenster laesst sich nicht oeffnen: ") + SDL_GetError() + "\n");
+  if (!window_) throw PlatformErrorOf(WindowTrouble::NoWindow, SDL_GetError());
   scale_ = ScaleOfWindow(width, height);
   if (scale_ > 1) {
     // Grown where it stands, the window could reach past the screen's edge.

@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/ErrorText.h"
 #include "platform/os/Files.h"
+#include "platform/os/posix/ErrorWords.h"
 #include "platform/os/posix/X11Window.h"
 #include "platform/os/posix/Zenity.h"
 
@@ -20,30 +22,15 @@ namespace qw {
 
 namespace {
 
-constexpr const char* ZenityMissing =
-    "Die Dateiauswahl braucht das Programm zenity,\n"
-    "das hier nicht installiert ist. Unter Debian:\n"
-    "sudo apt-get install zenity";
-
 // A dialog program that keeps answering with something that is no file is
 // asked this many times in a row at most.
 constexpr int MaxRounds = 10;
-
-constexpr const char* DialogFailed =
-    "Die Dateiauswahl konnte nicht geoeffnet werden:\n"
-    "das Programm zenity ist mit einem Fehler beendet worden.\n"
-    "Es wurde nichts gespeichert und nichts geladen.";
-
-constexpr const char* UnusableName =
-    "Mit diesem Dateinamen kann das Spiel nicht umgehen:\n"
-    "die Dateiauswahl hat ihn nicht lesbar weitergegeben.\n"
-    "Bitte einen anderen Namen waehlen.";
 
 void WriteError(const std::string& text) {
   std::cerr << text << std::flush;
 }
 
-ZenityResult RunDialog(const DialogOwner& owner, const std::vector<std::string>& arguments) {
+ProgramResult RunDialog(const DialogOwner& owner, const std::vector<std::string>& arguments) {
   return RunZenity(arguments, owner.keepAlive);
 }
 
@@ -54,22 +41,22 @@ ZenityVersion Version(const DialogOwner& owner) {
 }  // namespace
 
 void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
-  const ZenityResult result =
+  const ProgramResult result =
       RunDialog(owner, MessageArguments(owner.caption, text, X11WindowOf(owner.window).id, Version(owner)));
   // Closing the box any way the user can (OK, Escape, the close box) is fine.
   const ZenityOutcome outcome = OutcomeOf(result);
   if (outcome == ZenityOutcome::Ok || outcome == ZenityOutcome::Cancelled) return;
   // zenity is missing or failed: the message also goes to standard error, so
   // it is not lost even when SDL's own, plainer box cannot be shown either.
-  WriteError(FailureText(result) + "\n" + owner.caption + ": " + text + "\n");
+  WriteError(ZenityFailureText(result) + "\n" + owner.caption + ": " + text + "\n");
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, owner.caption.c_str(), text.c_str(),
                                owner.window) != 0) {
-    WriteError(std::string("Auch SDL konnte die Meldung nicht zeigen: ") + SDL_GetError() + "\n");
+    WriteError(MessageNotShownText(SDL_GetError()) + "\n");
   }
 }
 
 bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
-  const ZenityResult result = RunDialog(
+  const ProgramResult result = RunDialog(
       owner, QuestionArguments(owner.caption, question, X11WindowOf(owner.window).id, Version(owner)));
   switch (OutcomeOf(result)) {
     case ZenityOutcome::Ok:
@@ -82,10 +69,10 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
   }
   // SDL's own box asks instead; closing it counts as "Nein". When that cannot
   // be shown either, the answer is "Nein", which changes nothing.
-  WriteError(FailureText(result) + "\n" + owner.caption + ": " + question + "\n");
+  WriteError(ZenityFailureText(result) + "\n" + owner.caption + ": " + question + "\n");
   const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Nein"},
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Ja"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, NoAnswer},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, YesAnswer},
   };
   const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
                                owner.window,
@@ -96,8 +83,7 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
                                nullptr};
   int answer = 0;
   if (SDL_ShowMessageBox(&box, &answer) != 0) {
-    WriteError(std::string("Auch SDL konnte die Frage nicht zeigen, die Antwort ist \"Nein\": ") +
-               SDL_GetError() + "\n");
+    WriteError(QuestionNotShownText(SDL_GetError()) + "\n");
     answer = 0;
   }
   return answer == 1;
@@ -109,16 +95,16 @@ std::string ChooseFile(const DialogOwner& owner, const std::string& title, const
   for (int round = 0; round < MaxRounds; ++round) {
     // The player wants to leave: the game sees the request once this returns.
     if (owner.closeRequested && owner.closeRequested()) return "";
-    const ZenityResult result = RunDialog(
+    const ProgramResult result = RunDialog(
         owner, FileDialogArguments(title, type, save, folder, X11WindowOf(owner.window).id, Version(owner)));
     switch (OutcomeOf(result)) {
       case ZenityOutcome::Missing:
-        ShowMessageBox(owner, ZenityMissing);
+        ShowMessageBox(owner, ZenityMissingText);
         return "";
       case ZenityOutcome::Failed:
         // Not the player's cancel: say that the dialog failed.
-        WriteError(FailureText(result) + "\n");
-        ShowMessageBox(owner, DialogFailed);
+        WriteError(ZenityFailureText(result) + "\n");
+        ShowMessageBox(owner, ZenityFailedText);
         return "";
       case ZenityOutcome::Cancelled:
         return "";
@@ -129,15 +115,15 @@ std::string ChooseFile(const DialogOwner& owner, const std::string& title, const
     // Never a save under a name the player did not choose, nor a load of a
     // file the player did not pick: say so, then ask again, in the same folder.
     if (!path.empty() && !IsUsablePath(path)) {
-      WriteError("Das Programm zenity hat keinen gueltigen Dateinamen geliefert.\n");
-      ShowMessageBox(owner, UnusableName);
+      WriteError(std::string(UnusableNameNote) + "\n");
+      ShowMessageBox(owner, UnusableNameText);
       continue;
     }
     if (save || path.empty() || KindOfPath(path) == PathKind::File) return path;
     // The open dialog lets a name typed into its location field through even
     // when there is no such file. Offer existing files only: say why, then
     // ask again, in the folder the user was looking at.
-    ShowMessageBox(owner, "Die Datei \"" + path + "\" gibt es nicht.\nBitte eine vorhandene Datei waehlen.");
+    ShowMessageBox(owner, NoSuchFileText(path));
     const std::string parent = std::filesystem::path(path).parent_path().string();
     if (KindOfPath(parent) == PathKind::Folder) folder = parent + "/";
   }

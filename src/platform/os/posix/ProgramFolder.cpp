@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/ErrorText.h"
+
 namespace qw {
 
 void EnterProgramFolder() {
   if (char* base = SDL_GetBasePath()) {
-    if (chdir(base) != 0) std::cerr << "Kann nicht in den Programmordner " << base << " wechseln\n";
+    if (chdir(base) != 0) std::cerr << ProgramFolderRefusal(base);
     SDL_free(base);
   }
 }

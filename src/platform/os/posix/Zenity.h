@@ -2,9 +2,10 @@
 
 // Dialogs and message boxes through zenity, a separate program: the game's
 // window toolkit has no file dialog, and zenity gives the desktop's own.
-// The argument vectors are built apart from running them, so that what we ask
-// zenity for can be checked without a display. POSIX only: it spawns and
-// reaps a child process.
+// Here are zenity's words: which arguments and environment it gets, and how
+// its answers and exit statuses are read. The argument vectors are built
+// apart from running them (ChildProcess.h), so that what we ask zenity for
+// can be checked without a display.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/os/posix/ChildProcess.h"
 
 namespace qw {
 
@@ -42,16 +44,9 @@ std::vector<std::string> FileDialogArguments(const std::string& title, const Fil
                                              const std::string& initialFolder, std::uint64_t window,
                                              ZenityVersion version);
 
-struct ZenityResult {
-  bool started = false;  // false: zenity could not be run at all (not installed)
-  int status = -1;       // exit status; -1 when it was ended by a signal
-  std::string output;    // what it wrote to standard output
-  bool tooLong = false;  // it wrote more than any answer can be, and was ended
-};
-
 // The longest answer taken: a path of the longest length the system allows,
-// and its line end. A program that writes more is ended and its answer
-// refused, so that it cannot fill the game's memory.
+// and its line end. A zenity that writes more is ended and its answer
+// refused.
 inline constexpr std::size_t MaxZenityOutput = 4096 + 1;
 
 // How a dialog ended. Only zenity's own cancel status (1: "Cancel", Escape,
@@ -59,27 +54,19 @@ inline constexpr std::size_t MaxZenityOutput = 4096 + 1;
 // the dialog program (an option it does not know ends it with 255, a crash
 // with a signal, a timeout with 5), never passed off as the user's answer.
 enum class ZenityOutcome { Ok, Cancelled, Failed, Missing };
-ZenityOutcome OutcomeOf(const ZenityResult& result);
+ZenityOutcome OutcomeOf(const ProgramResult& result);
 
-// Runs zenity with `arguments` (arguments[0] is the program, looked up in
-// PATH; no shell is involved) and waits for it to end, calling `whileWaiting`
-// about every 50 ms meanwhile so the caller can keep its window alive. The
-// child starts with default signal handling, nothing blocked, and only
-// standard input, output and error open, in DialogEnvironment(). If
-// `whileWaiting` throws, the child is ended and reaped before the exception
-// goes on. The wait does not depend on the signal handling the game was
-// started with: an ignored SIGCHLD (which would reap the child unseen) is
-// made the default while the child runs. A signal that would end the game
-// (SIGTERM, SIGINT, SIGHUP, unless ignored) ends the child first, then the
-// game, as it would have without a dialog.
-ZenityResult RunZenity(const std::vector<std::string>& arguments, const std::function<void()>& whileWaiting);
+// Runs zenity with `arguments` (arguments[0] is the program) as RunProgram
+// does, in DialogEnvironment() of the game's own, taking at most
+// MaxZenityOutput bytes of answer.
+ProgramResult RunZenity(const std::vector<std::string>& arguments, const std::function<void()>& whileWaiting);
 
 // The installed zenity's version, asked once per run; `whileWaiting` as for
 // RunZenity.
 ZenityVersion InstalledZenityVersion(const std::function<void()>& whileWaiting);
 
 // The path the user chose in a file dialog; "" unless the outcome is Ok.
-std::string ChosenPath(const ZenityResult& result);
+std::string ChosenPath(const ProgramResult& result);
 
 // Whether a file dialog's answer names a file as the player chose it: an
 // absolute path of valid UTF-8 on one line. zenity answers "(null)" for a
@@ -100,8 +87,5 @@ std::string CharacterLocale(const std::vector<std::string>& environment);
 
 // True when this system has the locale and its character set is UTF-8.
 bool SpeaksUtf8(const std::string& locale);
-
-// A line for standard error saying why a dialog failed.
-std::string FailureText(const ZenityResult& result);
 
 }  // namespace qw

@@ -14,6 +14,8 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/ErrorText.h"
+#include "platform/os/windows/ErrorWords.h"
 #include "platform/os/windows/FileDialogRequest.h"
 #include "platform/os/windows/Utf16.h"
 #include "platform/os/windows/WindowHandle.h"
@@ -26,10 +28,6 @@ namespace {
 // window is open (the box is then a window of its own).
 HWND OwnerWindow(const DialogOwner& owner) {
   return WindowHandleOf(owner.window);
-}
-
-std::string FailureText(const char* what, DWORD error) {
-  return std::string(what) + " (Windows-Fehler " + std::to_string(error) + ").";
 }
 
 void WriteError(const std::string& text) {
@@ -45,8 +43,8 @@ thread_local HHOOK buttonHook = nullptr;
 LRESULT CALLBACK LabelButtons(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_ACTIVATE && buttonHook) {
     const HWND box = reinterpret_cast<HWND>(wParam);
-    ::SetDlgItemTextW(box, IDYES, L"&Ja");
-    ::SetDlgItemTextW(box, IDNO, L"&Nein");
+    ::SetDlgItemTextW(box, IDYES, Utf16(std::string("&") + YesAnswer).c_str());
+    ::SetDlgItemTextW(box, IDNO, Utf16(std::string("&") + NoAnswer).c_str());
     ::UnhookWindowsHookEx(buttonHook);
     buttonHook = nullptr;
   }
@@ -60,7 +58,7 @@ void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
                     MB_OK | MB_ICONINFORMATION) != 0)
     return;
   // A message that cannot be shown is at least written down.
-  WriteError(FailureText("Die Meldung laesst sich nicht anzeigen", ::GetLastError()) + "\n" + text + "\n");
+  WriteError(MessageNotShownText(::GetLastError()) + "\n" + text + "\n");
 }
 
 bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
@@ -75,7 +73,7 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
   }
   // A question that cannot be asked is answered no: nothing gets replaced.
   if (answer == 0) {
-    WriteError(FailureText("Die Frage laesst sich nicht anzeigen", error) + "\n" + question + "\n");
+    WriteError(QuestionNotShownText(error) + "\n" + question + "\n");
     return false;
   }
   return answer == IDYES;
@@ -100,8 +98,7 @@ std::string ChooseFile(const DialogOwner& owner, const std::string& title, const
   if (chosen) return Utf8(name.data());
   // Cancel and failure both return FALSE; only a failure leaves an error code.
   const DWORD error = ::CommDlgExtendedError();
-  if (error != 0)
-    ShowMessageBox(owner, FailureText("Die Dateiauswahl von Windows laesst sich nicht oeffnen", error));
+  if (error != 0) ShowMessageBox(owner, FileDialogFailedText(error));
   return "";
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/ErrorText.h"
 #include "platform/TempFileName.h"
+#include "platform/os/windows/ErrorWords.h"
 #include "platform/os/windows/Utf16.h"
 
 namespace qw {
@@ -36,7 +37,7 @@ class WindowsErrorCategory : public std::error_category {
     while (!description.empty() && (description.back() == L'\n' || description.back() == L'\r' ||
                                     description.back() == L' ' || description.back() == L'.'))
       description.pop_back();
-    if (description.empty()) return "Windows-Fehler " + std::to_string(error);
+    if (description.empty()) return WindowsErrorWords(error);
     return Utf8(description);
   }
 };

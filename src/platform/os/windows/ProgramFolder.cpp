@@ -9,6 +9,8 @@
 
 #include <iostream>
 
+#include "platform/ErrorText.h"
+#include "platform/os/windows/ErrorWords.h"
 #include "platform/os/windows/Utf16.h"
 
 namespace qw {
@@ -16,14 +18,13 @@ namespace qw {
 void EnterProgramFolder() {
   char* base = SDL_GetBasePath();
   if (!base) {
-    std::cerr << "Der Ordner des Programms ist nicht bekannt.\n";
+    std::cerr << ProgramFolderUnknownText << "\n";
     return;
   }
   const std::string folder = base;
   SDL_free(base);
   if (!::SetCurrentDirectoryW(Utf16(folder).c_str()))
-    std::cerr << "Kann nicht in den Programmordner " << folder << " wechseln (Windows-Fehler "
-              << ::GetLastError() << ").\n";
+    std::cerr << ProgramFolderRefusal(folder, WindowsErrorWords(::GetLastError()));
 }
 
 std::string WorkingFolder() {

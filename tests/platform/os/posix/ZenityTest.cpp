@@ -1,16 +1,13 @@
 #include "platform/os/posix/Zenity.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
+
+#include "platform/os/posix/ErrorWords.h"
 
 namespace qw {
 namespace {
@@ -80,26 +77,64 @@ TEST(Zenity, OutcomeAndChosenPath) {
     bool started;
     int status;
     const char* output;
+    bool tooLong;
     ZenityOutcome outcome;
     const char* path;
   };
   const Case cases[] = {
-      {true, 0, "/a/b.txt\n", ZenityOutcome::Ok, "/a/b.txt"},
-      {true, 0, "/a/mit Leerzeichen.txt\n", ZenityOutcome::Ok, "/a/mit Leerzeichen.txt"},
-      {true, 1, "", ZenityOutcome::Cancelled, ""},
-      {true, 5, "/a/b.txt\n", ZenityOutcome::Failed, ""},  // timed out
-      {true, 255, "", ZenityOutcome::Failed, ""},          // an option it does not know
-      {true, -1, "", ZenityOutcome::Failed, ""},           // ended by a signal
-      {false, -1, "", ZenityOutcome::Missing, ""},         // not installed
+      {true, 0, "/a/b.txt\n", false, ZenityOutcome::Ok, "/a/b.txt"},
+      {true, 0, "/a/mit Leerzeichen.txt\n", false, ZenityOutcome::Ok, "/a/mit Leerzeichen.txt"},
+      {true, 1, "", false, ZenityOutcome::Cancelled, ""},
+      {true, 5, "/a/b.txt\n", false, ZenityOutcome::Failed, ""},           // timed out
+      {true, 255, "", false, ZenityOutcome::Failed, ""},                   // an option it does not know
+      {true, -1, "", false, ZenityOutcome::Failed, ""},                    // ended by a signal
+      {true, 0, "/a/b.txt\n/a/b.txt\n", true, ZenityOutcome::Failed, ""},  // cut off after a flood
+      {false, -1, "", false, ZenityOutcome::Missing, ""},                  // not installed
   };
   for (const Case& c : cases) {
-    ZenityResult result;
+    ProgramResult result;
     result.started = c.started;
     result.status = c.status;
     result.output = c.output;
+    result.tooLong = c.tooLong;
     EXPECT_EQ(OutcomeOf(result), c.outcome) << c.status;
     EXPECT_EQ(ChosenPath(result), c.path) << c.status;
   }
+}
+
+// A dialog that gave no answer says why on standard error: what kept it from
+// running comes before how it ended.
+TEST(Zenity, AFailureSaysWhy) {
+  struct Case {
+    bool started;
+    int status;
+    bool tooLong;
+    const char* text;
+  };
+  const Case cases[] = {
+      {false, -1, false, "Das Programm zenity konnte nicht gestartet werden."},
+      {true, -1, true, "Das Programm zenity hat eine zu lange Antwort gegeben."},
+      {true, 0, true, "Das Programm zenity hat eine zu lange Antwort gegeben."},
+      {true, -1, false, "Das Programm zenity ist abgestuerzt."},
+      {true, 255, false, "Das Programm zenity ist mit dem Status 255 beendet worden."},
+  };
+  for (const Case& c : cases) {
+    ProgramResult result;
+    result.started = c.started;
+    result.status = c.status;
+    result.tooLong = c.tooLong;
+    EXPECT_EQ(ZenityFailureText(result), c.text);
+  }
+}
+
+// zenity's answer is taken up to the longest path and its line end; one byte
+// more is refused.
+TEST(Zenity, TheLongestPathIsTheLongestAnswer) {
+  const std::string longest = "/" + std::string(MaxZenityOutput - 2, 'p');
+  const ProgramResult answer = RunZenity({"printf", "%s\\n", longest}, nullptr);
+  EXPECT_EQ(OutcomeOf(answer), ZenityOutcome::Ok);
+  EXPECT_EQ(ChosenPath(answer), longest);
+  EXPECT_EQ(OutcomeOf(RunZenity({"printf", "%s\\n", longest + "p"}, nullptr)), ZenityOutcome::Failed);
 }
 
 // An answer is used only when it names a file as the player chose it.
@@ -167,7 +202,7 @@ TEST(Zenity, TheChildSpeaksUtf8UnderLangC) {
   ::setenv("LANG", "C", 1);
   ::unsetenv("LC_ALL");
   ::unsetenv("LC_CTYPE");
-  const ZenityResult charmap = RunZenity({"locale", "charmap"}, nullptr);
+  const ProgramResult charmap = RunZenity({"locale", "charmap"}, nullptr);
   const char* names[] = {"LANG", "LC_ALL", "LC_CTYPE"};
   for (int i = 0; i < 3; ++i) {
     if (before[i]) {
@@ -177,149 +212,6 @@ TEST(Zenity, TheChildSpeaksUtf8UnderLangC) {
     }
   }
   EXPECT_EQ(charmap.output, "UTF-8\n");
-}
-
-// The spawning itself, with ordinary programs standing in for zenity.
-TEST(Zenity, RunsAProgramWithoutAShellAndReadsItsOutput) {
-  int calls = 0;
-  const ZenityResult printed =
-      RunZenity({"sh", "-c", "sleep 0.2; printf '%s\\n' \"$0\"", "a b;$(x)"}, [&calls] { ++calls; });
-  EXPECT_TRUE(printed.started);
-  EXPECT_EQ(printed.status, 0);
-  EXPECT_EQ(printed.output, "a b;$(x)\n");  // passed as one argument, nothing expanded
-  EXPECT_GT(calls, 0);                      // the caller was called back while waiting
-
-  const ZenityResult failed = RunZenity({"false"}, nullptr);
-  EXPECT_TRUE(failed.started);
-  EXPECT_EQ(failed.status, 1);
-
-  const ZenityResult crashed = RunZenity({"sh", "-c", "kill -SEGV $$"}, nullptr);
-  EXPECT_TRUE(crashed.started);
-  EXPECT_EQ(OutcomeOf(crashed), ZenityOutcome::Failed);
-
-  const ZenityResult missing = RunZenity({"qw-kein-solches-programm"}, nullptr);
-  EXPECT_FALSE(missing.started);
-}
-
-// A child that has closed its output but goes on running is still waited
-// for, with the window kept alive meanwhile.
-TEST(Zenity, WaitsForTheChildNotForItsOutput) {
-  int calls = 0;
-  const ZenityResult result = RunZenity({"sh", "-c", "exec >&-; sleep 0.3; exit 7"}, [&calls] { ++calls; });
-  EXPECT_EQ(result.status, 7);
-  EXPECT_GT(calls, 2);
-}
-
-// The child starts clean: no signal blocked or ignored because the game had
-// it so, and no descriptor of the game's beyond the first three.
-TEST(Zenity, TheChildGetsDefaultSignalsAndNoStrayDescriptors) {
-  sigset_t blocked, before;
-  sigemptyset(&blocked);
-  sigaddset(&blocked, SIGTERM);
-  ASSERT_EQ(sigprocmask(SIG_BLOCK, &blocked, &before), 0);
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  struct sigaction oldInt {};
-  ASSERT_EQ(sigaction(SIGINT, &ignore, &oldInt), 0);
-  const int stray = ::open("/dev/null", O_RDONLY);  // not close-on-exec, as a library might leave one
-  ASSERT_GE(stray, 0);
-  ASSERT_EQ(::dup2(stray, 57), 57);
-
-  const ZenityResult signals = RunZenity({"grep", "-E", "^Sig(Blk|Ign):", "/proc/self/status"}, nullptr);
-  const ZenityResult descriptors = RunZenity({"ls", "/proc/self/fd"}, nullptr);
-
-  sigprocmask(SIG_SETMASK, &before, nullptr);
-  sigaction(SIGINT, &oldInt, nullptr);
-  ::close(stray);
-  ::close(57);
-
-  // The C library's own real-time signals (32 and up) are its business; the
-  // standard ones must all be at their defaults.
-  unsigned long long blockedMask = ~0ULL, ignoredMask = ~0ULL;
-  ASSERT_EQ(std::sscanf(signals.output.c_str(), "SigBlk: %llx SigIgn: %llx", &blockedMask, &ignoredMask), 2)
-      << signals.output;
-  EXPECT_EQ(blockedMask, 0U) << signals.output;
-  EXPECT_EQ(ignoredMask & 0x7fffffffULL, 0U) << signals.output;
-  // 0, 1, 2 and the folder ls itself opens to list them.
-  EXPECT_EQ(descriptors.output, "0\n1\n2\n3\n");
-}
-
-// A game started with SIGCHLD ignored (a launcher's choice, passed on through
-// exec) still sees how its dialog ended, and keeps its own setting.
-TEST(Zenity, AnIgnoredSigchldDoesNotHideTheChildsEnd) {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  struct sigaction before {};
-  ASSERT_EQ(sigaction(SIGCHLD, &ignore, &before), 0);
-  const ZenityResult result = RunZenity({"sh", "-c", "echo /a/b.txt; exit 0"}, nullptr);
-  struct sigaction after {};
-  sigaction(SIGCHLD, &before, &after);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(OutcomeOf(result), ZenityOutcome::Ok);
-  EXPECT_EQ(ChosenPath(result), "/a/b.txt");
-  EXPECT_EQ(after.sa_handler, SIG_IGN);
-}
-
-// A game ended by a signal while a dialog is open takes the dialog with it,
-// and still ends by that signal.
-TEST(Zenity, ASignalThatEndsTheGameEndsTheDialogFirst) {
-  for (const int signal : {SIGTERM, SIGHUP}) {
-    char file[] = "/tmp/qw-zenity-pid-XXXXXX";
-    const int fd = ::mkstemp(file);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-    const pid_t game = ::fork();
-    ASSERT_GE(game, 0);
-    if (game == 0) {
-      RunZenity({"sh", "-c", "echo $$ >\"$0\"; exec sleep 30", file}, nullptr);
-      ::_exit(0);  // only when the signal did not end it
-    }
-    pid_t dialog = 0;
-    for (int i = 0; i < 500 && dialog == 0; ++i) {
-      if (FILE* in = std::fopen(file, "r")) {
-        if (std::fscanf(in, "%d", &dialog) != 1) dialog = 0;
-        std::fclose(in);
-      }
-      ::usleep(10000);
-    }
-    std::remove(file);
-    ASSERT_GT(dialog, 0);
-    ::kill(game, signal);
-    int status = 0;
-    ASSERT_EQ(::waitpid(game, &status, 0), game);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-    errno = 0;
-    EXPECT_EQ(::kill(dialog, 0), -1) << "the dialog outlived the game";
-    EXPECT_EQ(errno, ESRCH);
-    if (::kill(dialog, 0) == 0) ::kill(dialog, SIGKILL);
-  }
-}
-
-// An exception from the caller's callback ends and reaps the child: no
-// process is left behind, running or as a zombie.
-TEST(Zenity, AnExceptionLeavesNoChildBehind) {
-  EXPECT_THROW(RunZenity({"sleep", "30"}, [] { throw std::runtime_error("beim Warten"); }),
-               std::runtime_error);
-  errno = 0;
-  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
-  EXPECT_EQ(errno, ECHILD);
-}
-
-// A dialog program that floods its output is ended once it has written more
-// than any path can be, and its answer refused; an answer of the longest
-// length a path can have still counts.
-TEST(Zenity, AFloodOfOutputIsCutOffAndRefused) {
-  const ZenityResult flood = RunZenity({"yes", "/a/b.txt"}, nullptr);
-  EXPECT_TRUE(flood.tooLong);
-  EXPECT_LT(flood.output.size(), 2 * MaxZenityOutput);
-  EXPECT_EQ(OutcomeOf(flood), ZenityOutcome::Failed);
-  EXPECT_EQ(ChosenPath(flood), "");
-  EXPECT_EQ(FailureText(flood), "Das Programm zenity hat eine zu lange Antwort gegeben.");
-
-  const std::string longest = "/" + std::string(MaxZenityOutput - 2, 'p');
-  const ZenityResult answer = RunZenity({"printf", "%s\\n", longest}, nullptr);
-  EXPECT_EQ(OutcomeOf(answer), ZenityOutcome::Ok);
-  EXPECT_EQ(ChosenPath(answer), longest);
 }
 
 // Asking zenity for its version can take a second; the window stays alive
