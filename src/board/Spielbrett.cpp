@@ -29,12 +29,12 @@ std::uint8_t Spielbrett::AnzahlFreieFelder() const {
   return static_cast<std::uint8_t>(Felderzahl - steine);
 }
 
-void Spielbrett::SpielfeldSichern(std::uint8_t wiederherstellen) {
-  if (wiederherstellen == 0) {
-    std::memcpy(spielfeldKopie_, spielfeld_, sizeof(Feld));
-  } else {
-    std::memcpy(spielfeld_, spielfeldKopie_, sizeof(Feld));
-  }
+void Spielbrett::SpielfeldSichern() {
+  std::memcpy(spielfeldKopie_, spielfeld_, sizeof(Feld));
+}
+
+void Spielbrett::SpielfeldWiederherstellen() {
+  std::memcpy(spielfeld_, spielfeldKopie_, sizeof(Feld));
 }
 
 // The only place where a move of the game itself is written: the falling

@@ -130,9 +130,11 @@ class Spielbrett {
 
   // --- The opponent's trial moves (Probezuege.cpp) ---
 
-  // 0 saves Spielfeld into SpielfeldKopie; any other value puts it back.
-  // The side to move is the caller's to restore, with SpielerAmZugSetzen.
-  void SpielfeldSichern(std::uint8_t wiederherstellen);
+  // The single backup slot: SpielfeldSichern copies Spielfeld into it,
+  // SpielfeldWiederherstellen copies it back. The side to move is the
+  // caller's to restore, with SpielerAmZugSetzen.
+  void SpielfeldSichern();
+  void SpielfeldWiederherstellen();
   void SpielerAmZugSetzen(Farbe amZug) { spielerAmZug_ = amZug; }
 
   // Puts a piece of SpielerAmZug into the lowest empty cell of the column,
@@ -152,7 +154,7 @@ class Spielbrett {
   Feld spielfeld_ = {};
   Farbe spielerAmZug_ = Farbe::Rot;
   Farbe gegenspieler_ = Farbe::Leer;
-  // The single backup slot of SpielfeldSichern: SpielfeldKopie.
+  // The single backup slot of SpielfeldSichern.
   Feld spielfeldKopie_ = {};
 };
 
