@@ -1,5 +1,6 @@
 #include "Benchstellungen.h"
 
+#include <optional>
 #include <random>
 
 #include "opponent/Gegner.h"
@@ -14,17 +15,19 @@ std::vector<Spielbrett> Benchstellungen(int anzahl) {
 
   Spielbrett brett;
   Gegner gegner(brett);
+  // One move in five goes into a column thrown at random, the others where
+  // the opponent plays.
+  auto naechsterZug = [&]() -> std::optional<Zug> {
+    if (prozent(zufall) >= 20) return brett.ZugIn(gegner.BesteSpalte());
+    for (;;) {
+      if (const std::optional<Zug> zug = brett.ZugIn(ZuSpalte(spalteWuerfeln(zufall)))) return zug;
+    }
+  };
   while (static_cast<int>(stellungen.size()) < anzahl) {
     while (brett.Spielausgang() == Ausgang::SpielLaeuft && static_cast<int>(stellungen.size()) < anzahl) {
       stellungen.push_back(brett);
-      Spalte spalte;
-      if (prozent(zufall) < 20) {
-        do spalte = ZuSpalte(spalteWuerfeln(zufall));
-        while (brett.SpalteVoll(spalte));
-      } else {
-        spalte = gegner.BesteSpalte();
-      }
-      brett.Einwerfen(spalte);
+      const std::optional<Zug> zug = naechsterZug();
+      brett.Einwerfen(*zug);
     }
     brett.SpielfeldLeeren();
   }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -45,8 +46,9 @@ Bitstellung Zufallsstellung(std::mt19937& zufall, int steine) {
     Spielbrett brett;
     while (static_cast<int>(zuege.size()) < steine) {
       const Spalte spalte = ZuSpalte(static_cast<int>(zufall() % Spaltenzahl));
-      if (brett.SpalteVoll(spalte)) continue;
-      brett.Einwerfen(spalte);
+      const std::optional<Zug> zug = brett.ZugIn(spalte);
+      if (!zug) continue;
+      brett.Einwerfen(*zug);
       zuege += static_cast<char>('1' + spalte);
       if (brett.Spielausgang() != Ausgang::SpielLaeuft) break;
     }

@@ -14,7 +14,7 @@
 # 40 ms a step the watcher may miss a step in either).
 set -uo pipefail
 before="$1" after="$2" watch="$3"
-source "$(dirname "${BASH_SOURCE[0]}")/../../tests/window/game-lib.sh" "$before"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/linux-game/game-lib.sh" "$before"
 qw_start_xvfb
 band_x=150 band_y=20  # in the result band, above the board
 

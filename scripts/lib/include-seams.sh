@@ -15,8 +15,11 @@
 # in angle brackets: SDL, POSIX and every other system header stay in the
 # platform. A header of the game is named from src/ ("board/Spielbrett.h") or,
 # within its own folder, by its bare name; a path with ".." is never allowed.
-# Every library names its headers from src/, so this check is the one guard
-# of the seams: scripts/test and CTest run it.
+# The build refuses an include between subsystems too (each library's include
+# path shows only the folders of what it links, src/CMakeLists.txt), but not
+# the rest: this check states all of it and guards what the include paths
+# cannot, the system headers, the headers of one system's folder and "..".
+# scripts/test and CTest run it.
 #
 # Usage: include-seams.sh [ROOT]   (ROOT defaults to the repository)
 set -uo pipefail

@@ -5,22 +5,14 @@
 
 namespace qw {
 
-// Searches downward from the top for the topmost piece: a piece above a gap
-// therefore lands above it, unlike Spalteprobeweisefuellen, which fills the gap.
-int Spielbrett::Einwurfzeile(Spalte spalte) const {
-  if (SpalteVoll(spalte)) return -1;
-  int r = Oberste - 1;
-  while (r >= 0 && spielfeld_[spalte][r] == Farbe::Leer) --r;
-  return r + 1;
-}
-
 Landezeilen Spielbrett::Einwurfzeilen() const {
   Landezeilen landezeile{};
   for (const Spalte c : AlleSpalten) landezeile[c] = Einwurfzeile(c);
   return landezeile;
 }
 
-// Searches upward for the lowest empty cell.
+// Searches upward for the lowest empty cell: a gap is filled, unlike
+// Einwurfzeile, which lands above the topmost piece.
 void Spielbrett::Spalteprobeweisefuellen(Spalte spalte) {
   assert(spalte >= 0 && spalte < Spaltenzahl);
   if (SpalteVoll(spalte)) {

@@ -2,9 +2,6 @@
 
 #include <cassert>
 #include <cstring>
-#include <string>
-
-#include "board/Laufzeitfehler.h"
 
 namespace qw {
 
@@ -29,27 +26,38 @@ std::uint8_t Spielbrett::AnzahlFreieFelder() const {
   return static_cast<std::uint8_t>(Felderzahl - steine);
 }
 
-void Spielbrett::SpielfeldSichern(std::uint8_t wiederherstellen) {
-  if (wiederherstellen == 0) {
-    std::memcpy(spielfeldKopie_, spielfeld_, sizeof(Feld));
-  } else {
-    std::memcpy(spielfeld_, spielfeldKopie_, sizeof(Feld));
-  }
+void Spielbrett::SpielfeldSichern() {
+  std::memcpy(spielfeldKopie_, spielfeld_, sizeof(Feld));
+}
+
+void Spielbrett::SpielfeldWiederherstellen() {
+  std::memcpy(spielfeld_, spielfeldKopie_, sizeof(Feld));
+}
+
+// Searches downward from the top for the topmost piece: a piece above a gap
+// therefore lands above it, unlike Spalteprobeweisefuellen, which fills the gap.
+int Spielbrett::Einwurfzeile(Spalte spalte) const {
+  if (SpalteVoll(spalte)) return -1;
+  int r = Oberste - 1;
+  while (r >= 0 && spielfeld_[spalte][r] == Farbe::Leer) --r;
+  return r + 1;
+}
+
+// The one check of a move: whoever plays it (the window's click, "PC
+// spielt", the command-line tool) asks here first and gets the row with it.
+std::optional<Zug> Spielbrett::ZugIn(Spalte spalte) const {
+  if (spalte < 0 || spalte >= Spaltenzahl) return std::nullopt;
+  const int zeile = Einwurfzeile(spalte);
+  if (zeile < 0) return std::nullopt;
+  return Zug(spalte, zeile);
 }
 
 // The only place where a move of the game itself is written: the falling
 // piece in the window and the command-line tool's games both end here.
-int Spielbrett::Einwerfen(Spalte spalte) {
-  // Every caller checks first. One that forgot would write past the board,
-  // so this holds in every build, not only where asserts do.
-  if (spalte < 0 || spalte >= Spaltenzahl || SpalteVoll(spalte)) {
-    throw Laufzeitfehler("Beim 'Einwerfen' soll in die Spalte " + std::to_string(spalte) +
-                         " geworfen werden, die es nicht gibt oder die voll ist!");
-  }
-  const int zeile = Einwurfzeile(spalte);
-  spielfeld_[spalte][zeile] = spielerAmZug_;
+void Spielbrett::Einwerfen(Zug zug) {
+  assert(spielfeld_[zug.spalte][zug.zeile] == Farbe::Leer && "a move of another position");
+  spielfeld_[zug.spalte][zug.zeile] = spielerAmZug_;
   spielerAmZug_ = AndereFarbe(spielerAmZug_);
-  return zeile;
 }
 
 void Spielbrett::SpielerWechseln() {

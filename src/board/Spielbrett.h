@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 namespace qw {
@@ -87,6 +88,20 @@ constexpr Farbe AndereFarbe(Farbe farbe) {
 // Indexed by a Spalte.
 using Landezeilen = std::array<std::int32_t, Spaltenzahl>;
 
+// A move the board has checked: the column, and the row its piece comes to
+// rest in. Only the board hands one out (Spielbrett::ZugIn), so a move into a
+// column off the board or into a full one cannot even be written down; and a
+// move, once given, is neither changed nor assigned another.
+class Zug {
+ public:
+  const Spalte spalte;
+  const int zeile;
+
+ private:
+  friend class Spielbrett;
+  Zug(Spalte s, int z) : spalte(s), zeile(z) {}
+};
+
 // The board, the side to move and the opponent's scratch copy of both: one
 // record that lives for the whole run. The opponent plays its trial moves on
 // this very board and puts everything back before it answers. Its cells
@@ -114,25 +129,26 @@ class Spielbrett {
   // the fixed scan order decides when both colours have one.
   Ausgang Spielausgang() const;
 
-  // The row a piece dropped into the column comes to rest in: the row above
-  // its topmost piece, or -1 when the column is full. Above a gap (only a
-  // loaded file can make one) that is not the lowest empty cell.
-  int Einwurfzeile(Spalte spalte) const;
-  // Einwurfzeile of every column.
-  Landezeilen Einwurfzeilen() const;
+  // The move into the column: its piece comes to rest in the row above the
+  // column's topmost piece (Einwurfzeile). Nothing when the column is off the
+  // board or full.
+  std::optional<Zug> ZugIn(Spalte spalte) const;
+  // One real move, one that ZugIn gave for this very position: a piece of
+  // SpielerAmZug comes to rest in the move's row, then the other side is to move.
+  void Einwerfen(Zug zug);
 
-  // One real move: a piece of SpielerAmZug comes to rest in the column's
-  // Einwurfzeile, then the other side is to move. Returns that row. The
-  // column must not be full.
-  int Einwerfen(Spalte spalte);
+  // Einwurfzeile of every column, -1 for a full one.
+  Landezeilen Einwurfzeilen() const;
 
   bool SpalteVoll(Spalte spalte) const { return spielfeld_[spalte][Oberste] != Farbe::Leer; }
 
   // --- The opponent's trial moves (Probezuege.cpp) ---
 
-  // 0 saves Spielfeld into SpielfeldKopie; any other value puts it back.
-  // The side to move is the caller's to restore, with SpielerAmZugSetzen.
-  void SpielfeldSichern(std::uint8_t wiederherstellen);
+  // The single backup slot: SpielfeldSichern copies Spielfeld into it,
+  // SpielfeldWiederherstellen copies it back. The side to move is the
+  // caller's to restore, with SpielerAmZugSetzen.
+  void SpielfeldSichern();
+  void SpielfeldWiederherstellen();
   void SpielerAmZugSetzen(Farbe amZug) { spielerAmZug_ = amZug; }
 
   // Puts a piece of SpielerAmZug into the lowest empty cell of the column,
@@ -149,10 +165,15 @@ class Spielbrett {
   Farbe& Probezelle(Spalte spalte, int zeile) { return spielfeld_[spalte][zeile]; }
 
  private:
+  // The row a piece dropped into the column comes to rest in: the row above
+  // its topmost piece, or -1 when the column is full. Above a gap (only a
+  // loaded file can make one) that is not the lowest empty cell.
+  int Einwurfzeile(Spalte spalte) const;
+
   Feld spielfeld_ = {};
   Farbe spielerAmZug_ = Farbe::Rot;
   Farbe gegenspieler_ = Farbe::Leer;
-  // The single backup slot of SpielfeldSichern: SpielfeldKopie.
+  // The single backup slot of SpielfeldSichern.
   Feld spielfeldKopie_ = {};
 };
 

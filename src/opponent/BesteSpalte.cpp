@@ -66,7 +66,7 @@ Spalte Gegner::Kandidatentest(std::uint8_t frei) {
   }
   // Every line is taken back at once, to the position saved here.
   tafeln_.Ausgangsspieler = brett_.SpielerAmZug();
-  brett_.SpielfeldSichern(0);
+  brett_.SpielfeldSichern();
   Spalte remisspalte = KeineSpalte;  // survives from pass to pass; the last one wins
 
   while (gesperrt < Spaltenzahl) {

@@ -29,7 +29,7 @@ using Probestein = WertImBereich<Farbe>;
 static_assert(Farbe::Leer == Farbe{});
 
 // A line of trial moves played from the position saved with
-// SpielfeldSichern(0). When the scope ends, the side to move is the one the
+// SpielfeldSichern. When the scope ends, the side to move is the one the
 // line began with and the board is the saved one again; Gegenspieler keeps
 // what the last proposal gave it.
 class Probelinie {
@@ -37,7 +37,7 @@ class Probelinie {
   Probelinie(Spielbrett& brett, Farbe ausgangsspieler) : brett_(brett), ausgangsspieler_(ausgangsspieler) {}
   ~Probelinie() {
     brett_.SpielerAmZugSetzen(ausgangsspieler_);
-    brett_.SpielfeldSichern(1);
+    brett_.SpielfeldWiederherstellen();
   }
   Probelinie(const Probelinie&) = delete;
   Probelinie& operator=(const Probelinie&) = delete;

@@ -65,7 +65,7 @@ constexpr Spalte SpalteUnter(int x) {
   return ZuSpalte(std::min(Spaltenzahl - 1, (x - SteinLinks) / SteinGroesse));
 }
 constexpr int SchalterUnter(int y) {
-  return std::min(6, (y - 2) / SchalterAbstand);
+  return std::min(Schalterzahl - 1, (y - 2) / SchalterAbstand);
 }
 
 inline constexpr const char* Hinweis =

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "shell/Befehle.h"
 #include "shell/Bildschirm.h"
 #include "shell/Spiel.h"
@@ -15,7 +17,9 @@ void Spiel::EingabeBearbeiten() {
     const Spalte spalte = bildschirm::SpalteUnter(x);
     platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(spalte), bildschirm::SchwebeY,
                         Nummer(brett_.SpielerAmZug()) - 1);
-    if (platform_.LeftClicks() > 0 && !brett_.SpalteVoll(spalte)) SteinEinwerfen(spalte);
+    if (platform_.LeftClicks() > 0) {
+      if (const std::optional<Zug> zug = brett_.ZugIn(spalte)) SteinEinwerfen(*zug);
+    }
     return;
   }
 
@@ -35,9 +39,8 @@ void Spiel::EingabeBearbeiten() {
 void Spiel::Schalterbefehl(int schalter) {
   switch (schalter) {
     case 0: {  // "PC spielt": the computer plays one move for the side to move.
-      const Spalte spalte = gegner_.BesteSpalte();
-      if (spalte >= 0 && spalte < Spaltenzahl && !brett_.SpalteVoll(spalte)) {
-        SteinEinwerfen(spalte);
+      if (const std::optional<Zug> zug = brett_.ZugIn(gegner_.BesteSpalte())) {
+        SteinEinwerfen(*zug);
       } else {
         platform_.FlushMouse();
       }

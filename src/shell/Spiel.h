@@ -34,8 +34,9 @@ class Spiel {
   void SchalterZeichnen();
   // Pointer feedback for this frame and whatever a click selects.
   void EingabeBearbeiten();
-  // One real move: the falling piece, the switch of sides, the end of a game.
-  void SteinEinwerfen(Spalte spalte);
+  // One real move, as the board gave it (ZugIn): the falling piece, the
+  // switch of sides, the end of a game.
+  void SteinEinwerfen(Zug zug);
 
   Spielbrett& Brett() { return brett_; }
   const Medien& Bilder() const { return medien_; }

@@ -3,20 +3,18 @@
 
 namespace qw {
 
-// The piece falls from row 5 one row per frame down to the row where the
-// board will put it: above the topmost piece, never in a gap.
-void Spiel::SteinEinwerfen(Spalte spalte) {
-  // Every caller checks first; a full column would be written past its top.
-  // The board refuses it before anything is shown.
-  if (spalte < 0 || spalte >= Spaltenzahl || brett_.SpalteVoll(spalte)) brett_.Einwerfen(spalte);
+// The piece falls from the top row one row per frame down to the row the
+// board gave with the move: above the topmost piece, never in a gap. The
+// board takes the move only after the fall, so the piece is not yet drawn
+// at rest while it falls.
+void Spiel::SteinEinwerfen(Zug zug) {
   auto t = platform_.Milliseconds();
-  const int landezeile = brett_.Einwurfzeile(spalte);
   platform_.StartSound(medien_.Einwurfklang);
 
-  for (int zeile = Oberste; zeile >= landezeile; --zeile) {
+  for (int zeile = Oberste; zeile >= zug.zeile; --zeile) {
     platform_.Clear();
     SchalterZeichnen();
-    platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(spalte), bildschirm::SteinY(zeile),
+    platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(zug.spalte), bildschirm::SteinY(zeile),
                         Nummer(brett_.SpielerAmZug()) - 1);
     // The board picture covers the falling piece but for the holes.
     SpielfeldZeichnen();
@@ -29,7 +27,7 @@ void Spiel::SteinEinwerfen(Spalte spalte) {
     t = platform_.Milliseconds();
     platform_.Present();
   }
-  brett_.Einwerfen(spalte);
+  brett_.Einwerfen(zug);
 
   const Ausgang ergebnis = brett_.Spielausgang();
   if (ergebnis != Ausgang::SpielLaeuft) SpielendeZeigen(ergebnis);

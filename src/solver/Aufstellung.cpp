@@ -1,5 +1,6 @@
 #include "solver/Aufstellung.h"
 
+#include <optional>
 #include <string>
 
 namespace qw {
@@ -47,13 +48,14 @@ Partie Weiterspielen(Spielbrett brett, Bitstellung stellung, std::string_view zu
       return partie;
     }
     const Spalte spalte = ZuSpalte(zeichen - links);
-    if (brett.SpalteVoll(spalte)) {
+    const std::optional<Zug> einwurf = brett.ZugIn(spalte);
+    if (!einwurf) {
       partie.fehler = zug + ": column " + std::string(1, zeichen) + " is full";
       return partie;
     }
     partie.stellungen.push_back(stellung);
     partie.spalten.push_back(spalte);
-    brett.Einwerfen(spalte);
+    brett.Einwerfen(*einwurf);
     stellung.SpalteSpielen(spalte);
     partie.ausgang = brett.Spielausgang();
   }

@@ -49,18 +49,18 @@ TEST(ProbezuegeTest, FullColumnIsAFatalErrorAndLeavesTheBoardAlone) {
 TEST(ProbezuegeTest, SichernRestoresTheLatestSave) {
   Spielbrett brett = test::BrettNachZuegen("3344");
   const Spielbrett erster = brett;
-  brett.SpielfeldSichern(0);
+  brett.SpielfeldSichern();
   brett.Spalteprobeweisefuellen(ZuSpalte(2));
   brett.Spalteprobeweisefuellen(ZuSpalte(2));
-  brett.SpielfeldSichern(1);
+  brett.SpielfeldWiederherstellen();
   EXPECT_EQ(0, std::memcmp(erster.Spielfeld(), brett.Spielfeld(), sizeof(Feld)));
 
   // A second save in between replaces the backup.
   brett.Spalteprobeweisefuellen(ZuSpalte(0));
   const Spielbrett zweiter = brett;
-  brett.SpielfeldSichern(0);
+  brett.SpielfeldSichern();
   brett.Spalteprobeweisefuellen(ZuSpalte(6));
-  brett.SpielfeldSichern(1);
+  brett.SpielfeldWiederherstellen();
   EXPECT_EQ(0, std::memcmp(zweiter.Spielfeld(), brett.Spielfeld(), sizeof(Feld)));
 }
 

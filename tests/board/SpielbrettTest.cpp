@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <ostream>
 
 #include "Brettbau.h"
-#include "board/Laufzeitfehler.h"
 
 namespace qw {
 namespace {
@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       40}),
     [](const auto& fall) { return fall.param.name; });
 
-// A real move: where the piece rests, and that the other side moves next.
+// A real move: the row the board gives with it, where the piece rests, and
+// that the other side moves next.
 struct EinwerfenFall {
   const char* name;
   const char* brett;
@@ -59,7 +60,11 @@ TEST_P(EinwerfenTest, RestsAboveTheTopmostPieceAndHandsTheMoveOver) {
   std::memcpy(erwartet, brett.Spielfeld(), sizeof(Feld));
   erwartet[fall.spalte][fall.zeile] = fall.amZug;
 
-  EXPECT_EQ(brett.Einwerfen(ZuSpalte(fall.spalte)), fall.zeile);
+  const std::optional<Zug> zug = brett.ZugIn(ZuSpalte(fall.spalte));
+  ASSERT_TRUE(zug);
+  EXPECT_EQ(zug->spalte, fall.spalte);
+  EXPECT_EQ(zug->zeile, fall.zeile);
+  brett.Einwerfen(*zug);
   EXPECT_EQ(0, std::memcmp(brett.Spielfeld(), erwartet, sizeof(Feld)));
   EXPECT_EQ(brett.SpielerAmZug(), AndereFarbe(fall.amZug));
 }
@@ -75,9 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         EinwerfenFall{"ueber_luecke", "0000000/0000000/0000000/0100000/0200000/0000000", Farbe::Gelb, 1, 3}),
     [](const auto& fall) { return fall.param.name; });
 
-// A column off the board or a full one: every caller checks first, and one
-// that forgot would write outside the board, so the move is refused in every
-// build and the board stays as it was.
+// A column off the board or a full one has no move: a move into it would be
+// written outside the board.
 struct VerweigertFall {
   const char* name;
   const char* brett;
@@ -88,19 +92,15 @@ void PrintTo(const VerweigertFall& fall, std::ostream* os) {
   *os << fall.name;
 }
 
-class EinwerfenVerweigertTest : public ::testing::TestWithParam<VerweigertFall> {};
+class ZugVerweigertTest : public ::testing::TestWithParam<VerweigertFall> {};
 
-TEST_P(EinwerfenVerweigertTest, ThrowsAndLeavesTheBoardAlone) {
+TEST_P(ZugVerweigertTest, GivesNoMove) {
   const VerweigertFall& fall = GetParam();
-  Spielbrett brett = test::BrettAus(fall.brett, Farbe::Gelb);
-  const Spielbrett vorher = brett;
-  EXPECT_THROW(brett.Einwerfen(ZuSpalte(fall.spalte)), Laufzeitfehler);
-  EXPECT_EQ(0, std::memcmp(brett.Spielfeld(), vorher.Spielfeld(), sizeof(Feld)));
-  EXPECT_EQ(brett.SpielerAmZug(), Farbe::Gelb);
+  EXPECT_FALSE(test::BrettAus(fall.brett).ZugIn(ZuSpalte(fall.spalte)).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, EinwerfenVerweigertTest,
+    Faelle, ZugVerweigertTest,
     ::testing::Values(
         VerweigertFall{"links_vom_brett", "0000000/0000000/0000000/0000000/0000000/0000000", -1},
         VerweigertFall{"rechts_vom_brett", "0000000/0000000/0000000/0000000/0000000/0000000", Spaltenzahl},

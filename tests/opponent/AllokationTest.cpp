@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 #include "board/Spielbrett.h"
 #include "opponent/Gegner.h"
@@ -43,7 +44,9 @@ TEST(AllokationTest, BesteSpalteAllocatesNothing) {
       const Spalte spalte = gegner.BesteSpalte();
       allokationen += Allokationen.load() - vorher;
       ++aufrufe;
-      brett.Einwerfen(spalte);
+      const std::optional<Zug> zug = brett.ZugIn(spalte);
+      ASSERT_TRUE(zug);
+      brett.Einwerfen(*zug);
     }
     brett.SpielfeldLeeren();
   }

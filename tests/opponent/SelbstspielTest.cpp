@@ -27,9 +27,8 @@ TEST(SelbstspielTest, EveryCallLeavesTheBoardAndExcludesExactlyWhatItRejected) {
       const Spalte spalte = gegner.BesteSpalte();
       ++aufrufe;
       ASSERT_TRUE(GleicheStellung(brett, vorher)) << "game " << spiel << ", call " << aufrufe;
-      ASSERT_GE(spalte, 0);
-      ASSERT_LT(spalte, Spaltenzahl);
-      ASSERT_FALSE(brett.SpalteVoll(spalte));
+      const std::optional<Zug> zug = brett.ZugIn(spalte);
+      ASSERT_TRUE(zug) << "game " << spiel << ", call " << aufrufe << ", column " << spalte;
       if (frei >= 3 && frei <= 39) {
         for (const Spalte c : AlleSpalten) {
           ASSERT_EQ(gegner.Tafeln().Spaltensperre[c], (brett.SpalteVoll(c) || urteile.verworfen[c]) ? 1 : 0)
@@ -37,7 +36,7 @@ TEST(SelbstspielTest, EveryCallLeavesTheBoardAndExcludesExactlyWhatItRejected) {
         }
         ASSERT_EQ(gegner.Tafeln().Ausgangsspieler, brett.SpielerAmZug());
       }
-      brett.Einwerfen(spalte);
+      brett.Einwerfen(*zug);
     }
     brett.SpielfeldLeeren();
   }

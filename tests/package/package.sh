@@ -12,7 +12,7 @@ deb="$1"
 here="$(dirname "${BASH_SOURCE[0]}")"
 unpacked="$(mktemp -d "${TMPDIR:-/tmp}/qw-paket.XXXXXX")"
 dpkg-deb -x "$deb" "$unpacked" || { echo "FAIL: dpkg-deb -x $deb"; exit 1; }
-source "$here/../window/game-lib.sh" "$unpacked/usr/games/quarzwiesel"
+source "$here/../linux-game/game-lib.sh" "$unpacked/usr/games/quarzwiesel"
 trap 'qw_cleanup; rm -rf "$unpacked"' EXIT
 qw_need zenity dpkg-deb
 qw_start_xvfb

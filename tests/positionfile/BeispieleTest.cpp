@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,23 +26,26 @@ std::string Inhalt(const fs::path& pfad) {
 }
 
 // Whether the side to move, playing `spalte` now, wins by force with its
-// `zuege`-th move at the latest, whatever the other side answers. Each move
-// is played on a copy of the board, so nothing needs taking back.
+// `zuege`-th move at the latest, whatever the other side answers; a full
+// column wins nothing. Each move is played on a copy of the board, so nothing
+// needs taking back.
 bool GewinntMit(Spielbrett brett, int spalte, int zuege) {
+  const std::optional<Zug> zug = brett.ZugIn(ZuSpalte(spalte));
+  if (!zug) return false;
   const Farbe ich = brett.SpielerAmZug();
-  brett.Einwerfen(ZuSpalte(spalte));
+  brett.Einwerfen(*zug);
   bool gewonnen = brett.Spielausgang() == SiegVon(ich);
   if (!gewonnen && zuege > 1 && brett.Spielausgang() == Ausgang::SpielLaeuft) {
     gewonnen = true;
     for (int antwort = 0; antwort < Spaltenzahl && gewonnen; ++antwort) {
-      if (brett.SpalteVoll(ZuSpalte(antwort))) continue;
+      const std::optional<Zug> gegenzug = brett.ZugIn(ZuSpalte(antwort));
+      if (!gegenzug) continue;
       Spielbrett beantwortet = brett;
-      beantwortet.Einwerfen(ZuSpalte(antwort));
+      beantwortet.Einwerfen(*gegenzug);
       bool irgendeiner = false;
       if (beantwortet.Spielausgang() == Ausgang::SpielLaeuft) {
         for (int weiter = 0; weiter < Spaltenzahl && !irgendeiner; ++weiter) {
-          irgendeiner =
-              !beantwortet.SpalteVoll(ZuSpalte(weiter)) && GewinntMit(beantwortet, weiter, zuege - 1);
+          irgendeiner = GewinntMit(beantwortet, weiter, zuege - 1);
         }
       }
       gewonnen = irgendeiner;
@@ -53,7 +57,7 @@ bool GewinntMit(Spielbrett brett, int spalte, int zuege) {
 std::vector<int> SiegbringendeSpalten(Spielbrett brett, int zuege) {
   std::vector<int> spalten;
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
-    if (!brett.SpalteVoll(ZuSpalte(spalte)) && GewinntMit(brett, spalte, zuege)) spalten.push_back(spalte);
+    if (GewinntMit(brett, spalte, zuege)) spalten.push_back(spalte);
   }
   return spalten;
 }
@@ -107,8 +111,10 @@ TEST(BeispieleTest, ThePuzzlesAreWhatTheirNamesSay) {
   // Red's single threat: every yellow move but column 4 lets red win at once.
   std::vector<int> rettend;
   for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
+    const std::optional<Zug> zug = gelb.ZugIn(ZuSpalte(spalte));
+    ASSERT_TRUE(zug);
     Spielbrett danach = gelb;
-    danach.Einwerfen(ZuSpalte(spalte));
+    danach.Einwerfen(*zug);
     if (SiegbringendeSpalten(danach, 1).empty()) rettend.push_back(spalte);
   }
   EXPECT_EQ(rettend, std::vector<int>{4});

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <ios>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -72,9 +73,8 @@ TEST(StellungSchreibenTest, EveryRandomPlayedPositionIs170BytesAndReadsBackTheSa
     brett.Aufstellen(brett.Spielfeld(), (runde % 2 == 0) ? Farbe::Rot : Farbe::Gelb);
     const int zuege = static_cast<int>(zufall() % 43);
     for (int zug = 0; zug < zuege; ++zug) {
-      const Spalte spalte = ZuSpalte(static_cast<int>(zufall() % Spaltenzahl));
-      if (brett.SpalteVoll(spalte)) continue;
-      brett.Einwerfen(spalte);
+      const std::optional<Zug> einwurf = brett.ZugIn(ZuSpalte(static_cast<int>(zufall() % Spaltenzahl)));
+      if (einwurf) brett.Einwerfen(*einwurf);
     }
     const std::string text = StellungSchreiben(brett.Spielfeld(), brett.SpielerAmZug());
     ASSERT_EQ(text.size(), Stellungsdateigroesse);

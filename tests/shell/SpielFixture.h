@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 #include "Brettbau.h"
 #include "platform/fake/FakePlatform.h"
@@ -25,6 +26,13 @@ class SpielFixture : public ::testing::Test {
   void Stellung(const char* zeilen, Farbe amZug = Farbe::Rot) {
     const Spielbrett brett = BrettAus(zeilen, amZug);
     spiel.Brett().Aufstellen(brett.Spielfeld(), amZug);
+  }
+
+  // The move into the column, as the input hands it to the falling piece.
+  void SteinEinwerfen(int spalte) {
+    const std::optional<Zug> zug = spiel.Brett().ZugIn(ZuSpalte(spalte));
+    ASSERT_TRUE(zug) << "column " << spalte << " takes no piece";
+    spiel.SteinEinwerfen(*zug);
   }
 
   // One pass of the main loop with the pointer at (x, y) and `clicks` new

@@ -3,11 +3,9 @@
 #include <ostream>
 
 #include <algorithm>
-#include <cstring>
 #include <tuple>
 
 #include "SpielFixture.h"
-#include "board/Laufzeitfehler.h"
 
 namespace qw {
 namespace {
@@ -34,7 +32,7 @@ class SteinEinwerfenTest : public test::SpielFixture {
 };
 
 TEST_F(SteinEinwerfenTest, FallsRowByRowFortyMillisecondsApartIntoAnEmptyColumn) {
-  spiel.SteinEinwerfen(ZuSpalte(2));
+  SteinEinwerfen(2);
   EXPECT_EQ(Fallzeilen(2), (std::vector<int>{5, 4, 3, 2, 1, 0}));
   const auto presents = fake.Of(Kind::Present);
   ASSERT_EQ(presents.size(), 6u);
@@ -47,28 +45,16 @@ TEST_F(SteinEinwerfenTest, FallsRowByRowFortyMillisecondsApartIntoAnEmptyColumn)
   EXPECT_EQ(spiel.Brett().SpielerAmZug(), Farbe::Gelb);
 }
 
-// Every caller checks for a full column first; a caller that forgot would
-// write past the column's top, so the drop refuses it in every build, before
-// it shows or plays anything.
-TEST_F(SteinEinwerfenTest, RefusesAFullColumn) {
-  Stellung("1000000/2000000/1000000/2000000/1000000/2000000");
-  const Spielbrett vorher = spiel.Brett();
-  EXPECT_THROW(spiel.SteinEinwerfen(ZuSpalte(0)), Laufzeitfehler);
-  EXPECT_TRUE(fake.Of(Kind::Present).empty());
-  EXPECT_TRUE(fake.Of(Kind::StartSound).empty());
-  EXPECT_EQ(std::memcmp(spiel.Brett().Spielfeld(), vorher.Spielfeld(), sizeof(Feld)), 0);
-}
-
 TEST_F(SteinEinwerfenTest, AColumnOfFiveShowsOneFrame) {
   Stellung("0000000/0000010/0000020/0000010/0000020/0000010", Farbe::Gelb);
-  spiel.SteinEinwerfen(ZuSpalte(5));
+  SteinEinwerfen(5);
   EXPECT_EQ(Fallzeilen(5), (std::vector<int>{5}));
   EXPECT_EQ(spiel.Brett().Spielfeld()[5][5], Farbe::Gelb);
 }
 
 TEST_F(SteinEinwerfenTest, RestsAboveTheTopmostPieceNotInAGap) {
   Stellung("0000000/0000000/0000000/0100000/0200000/0000000");
-  spiel.SteinEinwerfen(ZuSpalte(1));
+  SteinEinwerfen(1);
   EXPECT_EQ(Fallzeilen(1), (std::vector<int>{5, 4, 3}));
   EXPECT_EQ(spiel.Brett().Spielfeld()[1][3], Farbe::Rot);
   EXPECT_EQ(spiel.Brett().Spielfeld()[1][0], Farbe::Leer);
@@ -95,7 +81,7 @@ class SpielendeTest : public test::SpielFixture, public ::testing::WithParamInte
 TEST_P(SpielendeTest, ShowsTheResultWaitsForAKeyAndStartsAnew) {
   const Ende ende = GetParam();
   Stellung(ende.stellung, ende.amZug);
-  spiel.SteinEinwerfen(ZuSpalte(ende.spalte));
+  SteinEinwerfen(ende.spalte);
 
   // After the last fall frame: band, result, prompt, present, wait, flushes.
   const auto& calls = fake.calls;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Brettbau.h"
 #include "board/Spielbrett.h"
 #include "solver/Aufstellung.h"
 #include "solver/Eroeffnungsbuch.h"
@@ -34,11 +35,12 @@ int Minimax(const Spielbrett& brett) {
   int bester = -100;
   bool gezogen = false;
   for (const Spalte spalte : AlleSpalten) {
-    if (brett.SpalteVoll(spalte)) continue;
+    const std::optional<Zug> zug = brett.ZugIn(spalte);
+    if (!zug) continue;
     gezogen = true;
     Spielbrett danach = brett;
     const Farbe farbe = brett.SpielerAmZug();
-    danach.Einwerfen(spalte);
+    danach.Einwerfen(*zug);
     const Ausgang ausgang = danach.Spielausgang();
     const int wert = ausgang == SiegVon(farbe)   ? Siegwert(danach.Spielfeld(), farbe)
                      : ausgang == Ausgang::Remis ? 0
@@ -56,19 +58,14 @@ std::string Zufallspartie(std::mt19937& zufall, int steine) {
     Spielbrett brett;
     while (static_cast<int>(zuege.size()) < steine && brett.Spielausgang() == Ausgang::SpielLaeuft) {
       const Spalte spalte = ZuSpalte(static_cast<int>(zufall() % Spaltenzahl));
-      if (brett.SpalteVoll(spalte)) continue;
-      brett.Einwerfen(spalte);
+      const std::optional<Zug> zug = brett.ZugIn(spalte);
+      if (!zug) continue;
+      brett.Einwerfen(*zug);
       zuege += static_cast<char>('1' + spalte);
     }
     if (static_cast<int>(zuege.size()) == steine && brett.Spielausgang() == Ausgang::SpielLaeuft)
       return zuege;
   }
-}
-
-Spielbrett BrettNach(const std::string& zuege) {
-  Spielbrett brett;
-  for (const char zeichen : zuege) brett.Einwerfen(ZuSpalte(zeichen - '1'));
-  return brett;
 }
 
 // Positions with ten empty cells or fewer: every line to the end is few
@@ -81,7 +78,7 @@ TEST(LoeserTest, AgreesWithPlainMinimaxNearTheEnd) {
     SCOPED_TRACE(zuege);
     const Aufstellung aufstellung = AusZugfolge(zuege);
     ASSERT_TRUE(aufstellung) << aufstellung.fehler;
-    EXPECT_EQ(loeser.Wert(*aufstellung.stellung), Minimax(BrettNach(zuege)));
+    EXPECT_EQ(loeser.Wert(*aufstellung.stellung), Minimax(test::BrettNachZuegen(zuege, '1')));
   }
 }
 

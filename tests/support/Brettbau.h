@@ -2,6 +2,7 @@
 
 // Small helpers that build boards for tests from readable strings.
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -26,10 +27,15 @@ inline Spielbrett BrettAus(std::string_view zeilen, Farbe amZug = Farbe::Rot) {
   return brett;
 }
 
-// Plays the columns of a move string ("3344") from an empty board, red first.
-inline Spielbrett BrettNachZuegen(std::string_view zuege) {
+// Plays the columns of a move string ("3344") from an empty board, red first;
+// `links` is the digit of the leftmost column.
+inline Spielbrett BrettNachZuegen(std::string_view zuege, char links = '0') {
   Spielbrett brett;
-  for (char zeichen : zuege) brett.Einwerfen(ZuSpalte(zeichen - '0'));
+  for (char zeichen : zuege) {
+    const std::optional<Zug> zug = brett.ZugIn(ZuSpalte(zeichen - links));
+    if (!zug) throw std::invalid_argument("a move off the board or into a full column");
+    brett.Einwerfen(*zug);
+  }
   return brett;
 }
 

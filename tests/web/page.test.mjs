@@ -16,7 +16,7 @@ import {differingPixels, readPng} from "./png.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const examples = join(root, "Beispiel-Situationen");
-const startPicture = readPng(readFileSync(join(root, "tests/window/data/start.png")));
+const startPicture = readPng(readFileSync(join(root, "tests/linux-game/data/start.png")));
 const example = "Rot gewinnt in drei Zuegen.txt";
 const exampleText = readFileSync(join(examples, example), "latin1");
 
@@ -45,7 +45,7 @@ test("the start picture, the title, and no scroll bars", async () => {
   assert.equal(
     differingPixels(await canvasPicture(game), startPicture),
     0,
-    "the start picture differs from tests/window/data/start.png",
+    "the start picture differs from tests/linux-game/data/start.png",
   );
   assert.equal(await game.page.title(), Title);
   const scrolls = await game.page.evaluate(

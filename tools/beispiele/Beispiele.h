@@ -7,6 +7,7 @@
 // the game's own writer; quarzwiesel-beispiele writes them anew.
 
 #include <cassert>
+#include <optional>
 
 #include "board/Spielbrett.h"
 
@@ -32,9 +33,10 @@ inline constexpr Beispiel Beispiele[] = {
 
 inline Spielbrett BrettNachZuegen(const char* zuege) {
   Spielbrett brett;
-  for (const char* zug = zuege; *zug != '\0'; ++zug) {
-    assert(*zug >= '0' && *zug < '0' + Spaltenzahl);
-    brett.Einwerfen(ZuSpalte(*zug - '0'));
+  for (const char* zeichen = zuege; *zeichen != '\0'; ++zeichen) {
+    const std::optional<Zug> zug = brett.ZugIn(ZuSpalte(*zeichen - '0'));
+    assert(zug && "a column of the board that is not full");
+    brett.Einwerfen(*zug);
   }
   return brett;
 }

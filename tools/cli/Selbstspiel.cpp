@@ -1,6 +1,7 @@
 // selfplay: games of the opponent against itself, one line each.
 
 #include <charconv>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -29,12 +30,13 @@ int Selbstspiel(Aufruf& aufruf) {
     Ausgang ausgang = Ausgang::SpielLaeuft;
     while (ausgang == Ausgang::SpielLaeuft) {
       const Spalte spalte = aufruf.sitzung.gegner.BesteSpalte();
-      if (spalte < 0 || spalte >= Spaltenzahl || brett.SpalteVoll(spalte)) {
+      const std::optional<Zug> zug = brett.ZugIn(spalte);
+      if (!zug) {
         aufruf.fehler << "quarzwiesel-cli selfplay: the opponent chose column " << spalte
                       << ", which cannot be played, after the moves " << zuege << '\n';
         return 1;
       }
-      brett.Einwerfen(spalte);
+      brett.Einwerfen(*zug);
       zuege += static_cast<char>('0' + spalte);
       ausgang = brett.Spielausgang();
     }

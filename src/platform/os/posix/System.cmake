@@ -4,9 +4,9 @@ set(QW_PORTABLE_TEXT ${PROJECT_SOURCE_DIR}/packaging/portable.txt)
 
 function(qw_system_game target)
   # The C++ runtime linked in: the game keeps only the parts it uses, about
-  # a megabyte less memory than the shared library's. (The sanitizers want
-  # the shared runtime.)
-  if(NOT QW_SANITIZE)
+  # a megabyte less memory than the shared library's. (The sanitizers, in
+  # the flags of the sanitize preset, want the shared runtime.)
+  if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()

@@ -1,9 +1,12 @@
 # Built for the browser: the game ends early by throwing (Programmende), and
 # the readers catch the streams' failures; emscripten catches nothing unless
-# asked to. The marker beside the game in its build folder is Linux's; the
-# page's file system has none (the page keeps the positions).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# asked to, so the web preset compiles and links everything with
+# -fexceptions. The marker beside the game in its build folder is Linux's;
+# the page's file system has none (the page keeps the positions).
+if(NOT CMAKE_CXX_FLAGS MATCHES "-fexceptions" OR NOT CMAKE_EXE_LINKER_FLAGS MATCHES "-fexceptions")
+  message(FATAL_ERROR "The browser build needs -fexceptions in CMAKE_CXX_FLAGS and CMAKE_EXE_LINKER_FLAGS, "
+                      "as the web preset sets them")
+endif()
 set(QW_PORTABLE_TEXT ${PROJECT_SOURCE_DIR}/packaging/portable.txt)
 
 # What the page needs of the game's executable comes with the library that

@@ -7,7 +7,7 @@
 #   game-scale.sh ZIP WINE-RUN LINUX-GAME    (QW_WM_CLOSE as for the Linux tests)
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-game-lib.sh" "$@"
-start_png="$(cd "$(dirname "${BASH_SOURCE[0]}")/../window/data" && pwd)/start.png"
+start_png="$(cd "$(dirname "${BASH_SOURCE[0]}")/../linux-game/data" && pwd)/start.png"
 
 qw_unpack_game "$QW_TMP/entpackt"
 

@@ -1,7 +1,7 @@
 # What the game's window tests share on top of the platform's Xvfb library:
 # starting the real game from a copy of its build folder, waiting for the
 # picture to show something, and judging cells and regions of a screenshot.
-#   source tests/window/game-lib.sh GAME-EXECUTABLE
+#   source tests/linux-game/game-lib.sh GAME-EXECUTABLE
 
 source "$(dirname "${BASH_SOURCE[0]}")/../platform/xvfb-lib.sh"
 

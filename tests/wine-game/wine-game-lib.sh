@@ -6,7 +6,7 @@ zip="$1"
 wine_run="$2"
 linux_game="$3"
 QW_TIMEOUT="${QW_TIMEOUT:-60}"  # Wine starts slowly on a busy machine
-source "$(dirname "${BASH_SOURCE[0]}")/../window/game-lib.sh" "$linux_game"
+source "$(dirname "${BASH_SOURCE[0]}")/../linux-game/game-lib.sh" "$linux_game"
 qw_need compare
 [ -x "$wine_run" ] || { qw_fail "$wine_run is missing: Wine was not found when the build was configured"; qw_finish; }
 

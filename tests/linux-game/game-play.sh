@@ -37,7 +37,7 @@ qw_expect_pixel start 50 58 '0 0 128' 'frame around "PC spielt": bottom bar'
 # The start picture as the game has always drawn it, pixel for pixel: work on
 # speed or on the platform must not change what a player sees.
 differing="$(compare -metric AE "$QW_TMP/start.png" "$(dirname "${BASH_SOURCE[0]}")/data/start.png" null: 2>&1)"
-[ "$differing" = 0 ] || qw_fail "the start picture differs from tests/window/data/start.png in $differing pixels"
+[ "$differing" = 0 ] || qw_fail "the start picture differs from tests/linux-game/data/start.png in $differing pixels"
 
 # 2. Keys during play do nothing, Escape included.
 qw_key "$win" Escape
