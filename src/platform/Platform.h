@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -98,7 +99,8 @@ class Platform {
   virtual void DrawString(const std::string& text, int x, int y) = 0;
   virtual void FillRect(int x, int y, int width, int height) = 0;
   // Shows the back buffer 1000/60 ms after the previous scheduled present;
-  // a late present does not wait.
+  // a late present does not wait. A present that changes nothing lets the
+  // desktop game sleep until an event comes (a tenth of a second at most).
   virtual void Present() = 0;
 
   // --- Input and time -----------------------------------------------------
@@ -112,13 +114,15 @@ class Platform {
   // Left-button presses since the last call or flush; the call resets the count.
   virtual int LeftClicks() = 0;
   virtual void FlushMouse() = 0;
+  // True once for each key pressed since the last call or flush; mouse
+  // buttons are no keys.
+  virtual bool KeyPressed() = 0;
   virtual void FlushKeys() = 0;
-  // Forgets earlier key presses and blocks until a key is pressed; mouse
-  // buttons do not end the wait.
-  virtual void WaitKey() = 0;
   // A millisecond counter; only differences mean anything.
   virtual std::int64_t Milliseconds() = 0;
-  // Gives the processor away for about that long instead of spinning.
+  // Gives the processor away for at most that long instead of spinning: the
+  // desktop game sleeps, while in the browser, which never lets a page sleep,
+  // the game's next frame simply comes with the browser's.
   virtual void Delay(int milliseconds) = 0;
 
   // --- Media --------------------------------------------------------------
@@ -136,21 +140,29 @@ class Platform {
   virtual void StartSound(Sound sound) = 0;
 
   // --- Messages and dialogs ----------------------------------------------
+  // A dialog shows itself and returns at once; the player's answer goes to
+  // `then`. The desktop's dialogs are modal and block, so there `then` runs
+  // before the call returns; the page's dialogs answer while the game's
+  // frames go on, and `then` runs in the first TakeAnswers() after that.
+  // Mouse presses made while a dialog is open are dropped. One
+  // dialog at a time: the next one is shown from `then`, or later.
+  //
   // Modal, with an OK button and an information icon; line breaks are kept.
-  // Mouse presses made while it is shown are dropped.
-  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ShowMessage(const std::string& text, std::function<void()> then = {}) = 0;
   // A modal question with the answers "Ja" and "Nein"; true for "Ja".
-  // Mouse presses made while it is shown are dropped.
-  virtual bool AskYesNo(const std::string& question) = 0;
-  // Writes the text to standard error exactly as given.
-  virtual void WriteError(const std::string& text) = 0;
+  virtual void AskYesNo(const std::string& question, std::function<void(bool yes)> then) = 0;
   // A file dialog starting in the folder `initialFolder` (ending in "/"),
   // offering files of `type`, by its name, in any case of its extension. The
   // save dialog asks before an existing file is chosen; the open dialog
-  // offers existing files only. Returns the chosen path, or "" when the user
+  // offers existing files only. Answers the chosen path, or "" when the user
   // cancelled.
-  virtual std::string FileDialog(const std::string& title, const FileType& type, bool save,
-                                 const std::string& initialFolder) = 0;
+  virtual void FileDialog(const std::string& title, const FileType& type, bool save,
+                          const std::string& initialFolder, std::function<void(const std::string& path)> then) = 0;
+  // Runs the `then` of whatever has been answered since the last call: the
+  // game calls it once at the start of every frame.
+  virtual void TakeAnswers() = 0;
+  // Writes the text to standard error exactly as given.
+  virtual void WriteError(const std::string& text) = 0;
 
   // --- Files --------------------------------------------------------------
   // The executable's folder, which the platform made the working directory.
@@ -166,8 +178,11 @@ class Platform {
   // A binary stream, or nullptr when the file cannot be opened for reading.
   virtual std::unique_ptr<std::istream> OpenForReading(const std::string& path) = 0;
   // Replaces the file with `content` so that the old file stays intact until
-  // the new one is completely on disk.
-  virtual Failure WriteFileSafely(const std::string& path, const std::string& content) = 0;
+  // the new one is completely on disk. The outcome goes to `then`, as a
+  // dialog's answer does: the browser keeps the player's files in a store
+  // that answers later.
+  virtual void WriteFileSafely(const std::string& path, const std::string& content,
+                               std::function<void(const Failure& failure)> then) = 0;
 };
 
 }  // namespace qw

@@ -5,6 +5,10 @@
 
 namespace qw {
 
+// Both commands go on as the player answers their dialogs, which in the
+// browser is some frames later; they return as soon as the first dialog is
+// shown.
+//
 // "Speichern": asks for a file name in the save dialog and writes the position
 // there, ".txt" appended when the name lacks it. The old file is replaced only
 // once the new one is completely on disk; a failure is shown in a message box.

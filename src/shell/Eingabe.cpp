@@ -58,8 +58,7 @@ void Spiel::Schalterbefehl(int schalter) {
     case 4:
     case 5:
     case 6:
-      platform_.ShowMessage(bildschirm::Hinweis);
-      platform_.FlushMouse();
+      platform_.ShowMessage(bildschirm::Hinweis, [this] { platform_.FlushMouse(); });
       break;
     default:  // above the window, possible only while a button is held down
       break;

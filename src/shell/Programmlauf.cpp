@@ -5,15 +5,12 @@
 
 #include "board/Laufzeitfehler.h"
 #include "platform/PlatformError.h"
-#include "shell/Programmende.h"
 
 namespace qw {
 
-int Programmlauf(Platform& platform, const std::function<int()>& lauf) {
+std::optional<int> Programmlauf(Platform& platform, const std::function<std::optional<int>()>& schritt) {
   try {
-    return lauf();
-  } catch (const Programmende& ende) {
-    return ende.status;
+    return schritt();
   } catch (const PlatformError& fehler) {
     // No window to be had: the message ends its own line.
     platform.WriteError(fehler.what());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "board/Spielbrett.h"
 #include "opponent/Gegner.h"
@@ -10,8 +12,11 @@
 namespace qw {
 
 // The whole game: the board, the opponent and the media, living for the
-// whole run, on top of the platform. One thread runs all of it; a move or a
-// command runs to its end inside one pass of the main loop.
+// whole run, on top of the platform. The game runs frame by frame: whoever
+// drives it (a loop on the desktop, the browser's frames in a page) calls
+// Schritt() until it returns the exit status. A falling piece, the wait for a
+// key after a result and an open dialog are states of the game that last
+// over many frames, so no frame ever waits for the player.
 class Spiel {
  public:
   explicit Spiel(Platform& platform);
@@ -20,37 +25,65 @@ class Spiel {
   Spiel(const Spiel&) = delete;
   Spiel& operator=(const Spiel&) = delete;
 
-  // Opens the window, loads the media and runs the main loop until the window
-  // is closed. Returns the exit status, 0. Runs at most once.
-  int Starten();
-
-  // One pass of the main loop: the whole screen is drawn anew from the board,
-  // the side to move and the pointer, then presented.
-  void Durchlauf();
+  // One frame. The first opens the window and loads the media; the others
+  // carry on with whatever the game is doing. Returns the exit status once
+  // the game is over (the window closed, or a message that ends the game
+  // answered), nothing while it goes on.
+  std::optional<int> Schritt();
 
   // The board and its pieces, with the board picture drawn over them.
   void SpielfeldZeichnen();
   // The seven buttons and their labels.
   void SchalterZeichnen();
-  // Pointer feedback for this frame and whatever a click selects.
-  void EingabeBearbeiten();
-  // One real move, as the board gave it (ZugIn): the falling piece, the
-  // switch of sides, the end of a game.
-  void SteinEinwerfen(Zug zug);
+
+  // True from a move until its piece has come to rest.
+  bool SteinFaellt() const { return phase_ == Phase::Fallen; }
 
   Spielbrett& Brett() { return brett_; }
   const Medien& Bilder() const { return medien_; }
 
  private:
+  // What the game is doing from one frame to the next.
+  enum class Phase {
+    Anfang,    // the window is not open yet
+    Spielen,   // the board waits for a click
+    Fallen,    // a piece falls, one row at a time
+    Ergebnis,  // a result is shown until a key is pressed
+    Abschied,  // a message that ends the game waits for its answer
+    Vorbei,    // over: Schritt() returns status_
+  };
+  // A piece on its way down: the move, the row it is drawn in next, and when
+  // the row before it was shown.
+  struct Fall {
+    Zug zug;
+    int zeile;
+    std::int64_t gezeigt;
+  };
+
+  void Starten();
   void MedienLaden();
-  void SpielendeZeigen(Ausgang ergebnis);
+  // The whole screen drawn anew from the board, the side to move and the
+  // pointer, with what a click there sets off.
+  void Durchlauf();
+  // Pointer feedback for this frame and whatever a click selects.
+  void EingabeBearbeiten();
   void Schalterbefehl(int schalter);
+  // One real move, as the board gave it (ZugIn): the sound and the start of
+  // the fall. The rest follows frame by frame.
+  void SteinEinwerfen(Zug zug);
+  void Fallschritt();
+  void SpielendeZeigen(Ausgang ergebnis);
+  void ErgebnisAbwarten();
+  // Shows `meldung`; once it is answered the game ends with `status`.
+  void Verabschieden(const std::string& meldung, int status);
 
   Platform& platform_;
   Spielbrett brett_;
   Gegner gegner_;
   Medien medien_;
-  bool gestartet_ = false;
+  Phase phase_ = Phase::Anfang;
+  std::optional<Fall> fall_;  // while Fallen
+  int status_ = 0;
 };
 
 }  // namespace qw

@@ -3,39 +3,49 @@
 
 namespace qw {
 
-// The piece falls from the top row one row per frame down to the row the
+// The piece falls from the top row one row per step down to the row the
 // board gave with the move: above the topmost piece, never in a gap. The
 // board takes the move only after the fall, so the piece is not yet drawn
 // at rest while it falls.
 void Spiel::SteinEinwerfen(Zug zug) {
-  auto t = platform_.Milliseconds();
+  fall_.emplace(Fall{zug, Oberste, platform_.Milliseconds()});
+  phase_ = Phase::Fallen;
   platform_.StartSound(medien_.Einwurfklang);
+}
 
-  for (int zeile = Oberste; zeile >= zug.zeile; --zeile) {
-    platform_.Clear();
-    SchalterZeichnen();
-    platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(zug.spalte), bildschirm::SteinY(zeile),
-                        Nummer(brett_.SpielerAmZug()) - 1);
-    // The board picture covers the falling piece but for the holes.
-    SpielfeldZeichnen();
-    // Each step is timed from just before the previous present, so the time
-    // spent drawing counts towards the 40 ms.
-    for (auto jetzt = platform_.Milliseconds(); jetzt - t < bildschirm::FallschrittMs;
-         jetzt = platform_.Milliseconds()) {
-      platform_.Delay(static_cast<int>(bildschirm::FallschrittMs - (jetzt - t)));
-    }
-    t = platform_.Milliseconds();
-    platform_.Present();
+// Each row is shown FallschrittMs after the one before, the time spent
+// drawing included. The browser's frames come every 16 or 17 ms, so a row
+// is due a step after the previous one was due, not after it was shown: the
+// steps stay 40 ms on average. A row later than a whole step (a busy machine,
+// a hidden page) starts the schedule anew instead of rushing to catch up.
+void Spiel::Fallschritt() {
+  const std::int64_t seit = platform_.Milliseconds() - fall_->gezeigt;
+  if (seit < bildschirm::FallschrittMs) {
+    platform_.Delay(static_cast<int>(bildschirm::FallschrittMs - seit));
+    return;
   }
-  brett_.Einwerfen(zug);
+  fall_->gezeigt = seit < 2 * bildschirm::FallschrittMs ? fall_->gezeigt + bildschirm::FallschrittMs
+                                                        : platform_.Milliseconds();
 
+  platform_.Clear();
+  SchalterZeichnen();
+  platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(fall_->zug.spalte), bildschirm::SteinY(fall_->zeile),
+                      Nummer(brett_.SpielerAmZug()) - 1);
+  // The board picture covers the falling piece but for the holes.
+  SpielfeldZeichnen();
+  platform_.Present();
+  if (fall_->zeile-- > fall_->zug.zeile) return;
+
+  brett_.Einwerfen(fall_->zug);
+  fall_.reset();
+  phase_ = Phase::Spielen;
   const Ausgang ergebnis = brett_.Spielausgang();
   if (ergebnis != Ausgang::SpielLaeuft) SpielendeZeigen(ergebnis);
 }
 
 // Drawn over the last frame of the fall, without clearing, so the final
-// position stays visible under the band. Afterwards the side that did not
-// make the last move begins the new game.
+// position stays visible under the band. Keys pressed during the fall do not
+// count.
 void Spiel::SpielendeZeigen(Ausgang ergebnis) {
   platform_.SetDrawColor(Black);
   platform_.FillRect(bildschirm::BandX, bildschirm::BandY, bildschirm::BandBreite, bildschirm::BandHoehe);
@@ -56,12 +66,23 @@ void Spiel::SpielendeZeigen(Ausgang ergebnis) {
   platform_.SetDrawColor(White);
   platform_.DrawString(bildschirm::Aufforderung, bildschirm::AufforderungX, bildschirm::AufforderungY);
   platform_.Present();
-
-  // Keys pressed during the fall do not count; clicks made during the wait are forgotten.
-  platform_.WaitKey();
   platform_.FlushKeys();
+  phase_ = Phase::Ergebnis;
+}
+
+// The result stays until a key is pressed; clicks made meanwhile are
+// forgotten. Then the side that did not make the last move begins the new
+// game.
+void Spiel::ErgebnisAbwarten() {
+  if (!platform_.KeyPressed()) {
+    // Nothing is drawn: the picture stays, and the desktop game sleeps
+    // until an event comes.
+    platform_.Present();
+    return;
+  }
   platform_.FlushMouse();
   brett_.SpielfeldLeeren();
+  phase_ = Phase::Spielen;
 }
 
 }  // namespace qw

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   try {
     qw::SdlPlatform platform;
     qw::Spiel spiel(platform);
-    return qw::Programmlauf(platform, [&] { return spiel.Starten(); });
+    return platform.RunFrames([&] { return qw::Programmlauf(platform, [&] { return spiel.Schritt(); }); });
   } catch (const qw::PlatformError& fehler) {
     // The platform could not start or open the window (no display): there is
     // no window to show the message in.

@@ -4,7 +4,8 @@
 //
 //   qw_platform_scene DATA MODE [ARG...]
 //     scene           the scene, then report pointer, clicks and the close request
-//     waitkey         the scene, 2.5 s busy, then WaitKey; then report close request and clicks
+//     waitkey         the scene, 2.5 s busy, then keys flushed and frames until a key; then report
+//                     close request and clicks
 //     idle            redraw a game-like screen every frame until closed (for measuring)
 //     sound           load and play DATA/ton.ogg, report the handles
 //     message TEXT    the scene, then a message box
@@ -146,25 +147,24 @@ int main(int argc, char** argv) {
     // Busy for a while, as the game is during a fall: keys pressed now are
     // forgotten by the wait that follows.
     platform.Delay(2500);
+    platform.FlushKeys();
     Say("warte");
-    platform.WaitKey();
+    while (!platform.KeyPressed()) platform.Present();
     Say("taste");
     Say(platform.CloseRequested() ? "geschlossen" : "offen");
     Say("klicks " + std::to_string(platform.LeftClicks()));
     return 0;
   }
   if (mode == "message" && argc > 3) {
-    platform.ShowMessage(argv[3]);
-    Say("ok");
+    platform.ShowMessage(argv[3], [] { Say("ok"); });
     Say("klicks " + std::to_string(platform.LeftClicks()));
     Say(platform.CloseRequested() ? "geschlossen" : "offen");
     return 0;
   }
   if (mode == "dialog" && argc > 4) {
     const bool save = std::strcmp(argv[3], "save") == 0;
-    const std::string path = platform.FileDialog(save ? "Speicher Testdatei" : "Lade Testdatei",
-                                                 {"Testdateien", "txt"}, save, argv[4]);
-    Say("pfad=" + path);
+    platform.FileDialog(save ? "Speicher Testdatei" : "Lade Testdatei", {"Testdateien", "txt"}, save, argv[4],
+                        [](const std::string& path) { Say("pfad=" + path); });
     return 0;
   }
   std::fprintf(stderr, "unknown mode %s\n", mode.c_str());

@@ -94,9 +94,10 @@ qw_close_window "$win"
 qw_wait_line scene geschlossen
 qw_expect_exit scene 0
 
-# 5. Waiting for a key. The program is busy for 2.5 s first: a key pressed
-#    then is forgotten. During the wait a click does not end it, a close
-#    request is kept and reported afterwards, and clicks are not counted.
+# 5. Waiting for a key, frame by frame, as the game does after a result. The
+#    program is busy for 2.5 s first: a key pressed then is forgotten. During
+#    the wait a click does not end it, and a close request is kept and
+#    reported afterwards; the click is counted (the game forgets it).
 qw_run waitkey "$scene" "$data" waitkey
 qw_wait_line waitkey bereit || qw_finish
 win="$(qw_window "$title")" || qw_finish
@@ -109,7 +110,7 @@ grep -q taste "$QW_TMP/waitkey.out" && qw_fail "a key pressed before the wait, a
 qw_key "$win" space
 qw_wait_line waitkey taste
 qw_wait_line waitkey geschlossen
-qw_expect_line waitkey 'klicks 0' 'clicks during the wait for a key are dropped'
+qw_expect_line waitkey 'klicks 1' 'a click during the wait for a key is counted once'
 qw_expect_exit waitkey 0
 
 qw_finish

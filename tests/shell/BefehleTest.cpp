@@ -206,5 +206,39 @@ TEST(StartordnerTest, AFolderThatCouldNotBeMadeIsShownAndTheDialogStillOpens) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Answers that come frames later, as the page's do
+
+// Each step of a command waits for its answer, and what it needs (the path
+// the player chose, the folder) is still there when the answer comes.
+TEST(SpaeteAntwortenTest, EachStepOfASaveWaitsForItsAnswer) {
+  FakePlatform platform;
+  platform.positionsFolder = {"/spiel/Beispiel-Situationen", {"Es fehlt die Berechtigung, dort zu schreiben."}};
+  const std::string pfad = Ordner + "stellung.txt";
+  platform.files[pfad] = "alt";
+  platform.writeFailures[pfad] = std::errc::no_space_on_device;
+  platform.dialogAnswers = {Ordner + "stellung"};
+  platform.yesNoAnswers = {true};
+  platform.answerLater = true;
+  const Spielbrett brett = test::BrettNachZuegen("3");
+
+  Speichern(platform, brett);
+  std::vector<std::vector<Kind>> schritte{Ablauf(platform)};
+  for (int antwort = 0; antwort < 5; ++antwort) {
+    platform.calls.clear();
+    platform.answerLater = false;
+    platform.TakeAnswers();
+    platform.answerLater = true;
+    schritte.push_back(Ablauf(platform));
+  }
+  EXPECT_EQ(schritte, (std::vector<std::vector<Kind>>{{Kind::ShowMessage},
+                                                      {Kind::FlushMouse, Kind::FileDialog},
+                                                      {Kind::AskYesNo},
+                                                      {Kind::WriteFile},
+                                                      {Kind::ShowMessage},
+                                                      {Kind::FlushMouse}}));
+  EXPECT_EQ(platform.files[pfad], "alt");
+}
+
 }  // namespace
 }  // namespace qw

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "SpielFixture.h"
-#include "shell/Programmende.h"
 
 namespace qw {
 namespace {
@@ -11,14 +10,16 @@ using test::Kind;
 class EingabeTest : public test::SpielFixture {
  protected:
   // Pointer over button i.
-  void Schalter(int i, int clicks = 1) { DurchlaufMit(40, 4 + 56 * i + 20, clicks); }
+  std::optional<int> Schalter(int i, int clicks = 1) { return DurchlaufMit(40, 4 + 56 * i + 20, clicks); }
 };
 
 TEST_F(EingabeTest, AClickOnAColumnDropsThePieceOfTheSideToMove) {
   DurchlaufMit(112 + 54 * 4 + 10, 200, 1);
+  FallAbwarten();
   EXPECT_EQ(spiel.Brett().Spielfeld()[4][0], Farbe::Rot);
   EXPECT_EQ(spiel.Brett().SpielerAmZug(), Farbe::Gelb);
   DurchlaufMit(112 + 54 * 4 + 10, 200, 3);  // several presses act as one
+  FallAbwarten();
   EXPECT_EQ(spiel.Brett().Spielfeld()[4][1], Farbe::Gelb);
   EXPECT_EQ(spiel.Brett().Spielfeld()[4][2], Farbe::Leer);
 }
@@ -76,7 +77,9 @@ TEST_F(EingabeTest, ClicksMadeWhileACommandsMessageIsOpenAreForgotten) {
 
 TEST_F(EingabeTest, PcSpieltPlaysOneMoveForEachSideInTurn) {
   Schalter(0);
+  FallAbwarten();
   Schalter(0);
+  FallAbwarten();
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 40);
   EXPECT_EQ(spiel.Brett().Spielfeld()[3][0], Farbe::Rot);
   EXPECT_EQ(spiel.Brett().Spielfeld()[3][1], Farbe::Gelb);
@@ -85,15 +88,24 @@ TEST_F(EingabeTest, PcSpieltPlaysOneMoveForEachSideInTurn) {
 
 TEST_F(EingabeTest, PcSpieltOnAFullBoardShowsTheMessageAndEndsWithStatusZero) {
   Stellung("1122112/1122112/2211221/1122112/2211221/2211221");
-  try {
-    Schalter(0);
-    FAIL() << "the program must end";
-  } catch (const Programmende& ende) {
-    EXPECT_EQ(ende.status, 0);
-  }
+  EXPECT_EQ(Schalter(0), 0);
   const auto meldungen = fake.Of(Kind::ShowMessage);
   ASSERT_EQ(meldungen.size(), 1u);
   EXPECT_EQ(meldungen[0].text, "Das Feld ist voll! Der Aufruf von 'BesteSpalte()' ist falsch! Programmende!");
+}
+
+// In the browser the message is answered some frames later: until then the
+// game draws nothing and takes no click; the answer ends it.
+TEST_F(EingabeTest, PcSpieltOnAFullBoardEndsOnlyOnceTheMessageIsAnswered) {
+  Stellung("1122112/1122112/2211221/1122112/2211221/2211221");
+  fake.answerLater = true;
+  EXPECT_EQ(Schalter(0), std::nullopt);
+  fake.calls.clear();
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Schalter(3), std::nullopt);
+  EXPECT_TRUE(fake.Of(Kind::Clear).empty());
+  EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 0) << "\"Neu\" was clicked while the message was open";
+  fake.answerLater = false;
+  EXPECT_EQ(DurchlaufMit(300, 200), 0);
 }
 
 TEST_F(EingabeTest, NeuEmptiesTheBoardAndKeepsTheSideToMove) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -13,13 +14,12 @@ namespace qw::test {
 
 using Kind = Call::Kind;
 
-// A started game on the recording fake: window open, media loaded, the main
-// loop left at once. Each test then drives frames itself.
+// A started game on the recording fake: window open, media loaded, its first
+// frame drawn. Each test then drives frames itself.
 class SpielFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    fake.closeOnCall = 1;
-    spiel.Starten();
+    spiel.Schritt();
     fake.calls.clear();
   }
 
@@ -28,20 +28,31 @@ class SpielFixture : public ::testing::Test {
     spiel.Brett().Aufstellen(brett.Spielfeld(), amZug);
   }
 
-  // The move into the column, as the input hands it to the falling piece.
+  // A click into the column, then the frames of the fall until the piece
+  // has come to rest. Only the fall's calls are kept.
   void SteinEinwerfen(int spalte) {
-    const std::optional<Zug> zug = spiel.Brett().ZugIn(ZuSpalte(spalte));
-    ASSERT_TRUE(zug) << "column " << spalte << " takes no piece";
-    spiel.SteinEinwerfen(*zug);
+    ASSERT_TRUE(spiel.Brett().ZugIn(ZuSpalte(spalte))) << "column " << spalte << " takes no piece";
+    DurchlaufMit(112 + 54 * spalte + 5, 200, 1);
+    ASSERT_TRUE(spiel.SteinFaellt());
+    fake.calls.erase(fake.calls.begin(), std::find_if(fake.calls.begin(), fake.calls.end(), [](const Call& c) {
+                       return c.kind == Kind::StartSound;
+                     }));
+    FallAbwarten();
   }
 
-  // One pass of the main loop with the pointer at (x, y) and `clicks` new
-  // presses, on top of any the game has not taken yet.
-  void DurchlaufMit(int x, int y, int clicks = 0) {
+  // The frames of a fall, until the piece has come to rest.
+  void FallAbwarten() {
+    for (int frame = 0; frame < 1000 && spiel.SteinFaellt(); ++frame) spiel.Schritt();
+    ASSERT_FALSE(spiel.SteinFaellt());
+  }
+
+  // One frame with the pointer at (x, y) and `clicks` new presses, on top of
+  // any the game has not taken yet.
+  std::optional<int> DurchlaufMit(int x, int y, int clicks = 0) {
     fake.mouseX = x;
     fake.mouseY = y;
     fake.pendingClicks += clicks;
-    spiel.Durchlauf();
+    return spiel.Schritt();
   }
 
   // Draws of the piece strip, in order.

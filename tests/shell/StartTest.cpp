@@ -5,7 +5,6 @@
 #include <new>
 
 #include "SpielFixture.h"
-#include "shell/Programmende.h"
 #include "shell/Programmlauf.h"
 
 namespace qw {
@@ -17,7 +16,7 @@ TEST(StartTest, OpensTheWindowThenLoadsTheFiveMediaInOrder) {
   FakePlatform fake;
   fake.closeOnCall = 1;
   Spiel spiel(fake);
-  EXPECT_EQ(spiel.Starten(), 0);
+  EXPECT_EQ(spiel.Schritt(), 0);
 
   std::vector<std::string> schritte;
   for (const Call& call : fake.calls) {
@@ -63,9 +62,9 @@ TEST(StartTest, OpensTheWindowThenLoadsTheFiveMediaInOrder) {
                       }));
   EXPECT_EQ(spiel.Brett().SpielerAmZug(), Farbe::Rot);
   EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
-  // A second start does nothing.
+  // A game that is over stays over.
   fake.calls.clear();
-  EXPECT_EQ(spiel.Starten(), 0);
+  EXPECT_EQ(spiel.Schritt(), 0);
   EXPECT_TRUE(fake.calls.empty());
 }
 
@@ -80,12 +79,7 @@ TEST_P(UnbrauchbareMedienTest, StopsWithStatusOneAndNamesTheFileAndTheReason) {
   FakePlatform fake;
   fake.mediaFailures[GetParam().pfad] = GetParam().grund;
   Spiel spiel(fake);
-  try {
-    spiel.Starten();
-    FAIL() << "the game must not run without " << GetParam().pfad;
-  } catch (const Programmende& ende) {
-    EXPECT_EQ(ende.status, 1);
-  }
+  EXPECT_EQ(spiel.Schritt(), 1) << "the game must not run without " << GetParam().pfad;
   const std::string meldung = std::string("Die Mediendatei \"") + GetParam().pfad +
                               "\" fehlt oder kann nicht gelesen werden.\n" + GetParam().grund +
                               "\nOhne sie kann das Spiel nicht laufen.";
@@ -107,9 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HauptschleifeTest, OnlyACloseRequestEndsTheLoopAndEveryPassPresentsOnce) {
   FakePlatform fake;
-  fake.closeOnCall = 4;  // asked before every pass, the first included
+  fake.closeOnCall = 4;  // asked in every frame, the first included
   Spiel spiel(fake);
-  EXPECT_EQ(spiel.Starten(), 0);
+  int schritte = 1;
+  while (!spiel.Schritt()) ++schritte;
+  EXPECT_EQ(schritte, 4);
   const auto frames = fake.Frames();
   ASSERT_EQ(frames.size(), 3u);
   for (const auto& frame : frames) {
@@ -143,8 +139,8 @@ namespace {
 
 TEST(ProgrammlaufTest, TurnsTheEarlyEndsIntoExitStatuses) {
   FakePlatform fake;
-  EXPECT_EQ(Programmlauf(fake, [] { return 0; }), 0);
-  EXPECT_EQ(Programmlauf(fake, []() -> int { throw Programmende{1}; }), 1);
+  EXPECT_EQ(Programmlauf(fake, [] { return std::nullopt; }), std::nullopt);
+  EXPECT_EQ(Programmlauf(fake, [] { return 1; }), 1);
   EXPECT_TRUE(fake.Of(Call::Kind::WriteError).empty());
 
   // A trial move into a full column: the message as it stands, status -1.
@@ -153,7 +149,7 @@ TEST(ProgrammlaufTest, TurnsTheEarlyEndsIntoExitStatuses) {
                            Spielbrett brett =
                                test::BrettAus("1000000/2000000/1000000/2000000/1000000/2000000");
                            brett.Spalteprobeweisefuellen(ZuSpalte(0));
-                           return 0;
+                           return std::optional<int>();
                          }),
             -1);
   const auto fehler = fake.Of(Call::Kind::WriteError);
@@ -164,7 +160,7 @@ TEST(ProgrammlaufTest, TurnsTheEarlyEndsIntoExitStatuses) {
   // Any other exception (memory ran out) ends with its message and -1 too,
   // instead of aborting the process.
   fake.calls.clear();
-  EXPECT_EQ(Programmlauf(fake, []() -> int { throw std::bad_alloc(); }), -1);
+  EXPECT_EQ(Programmlauf(fake, []() -> std::optional<int> { throw std::bad_alloc(); }), -1);
   ASSERT_EQ(fake.Of(Call::Kind::WriteError).size(), 1u);
   EXPECT_EQ(fake.Of(Call::Kind::WriteError)[0].text, "std::bad_alloc\n");
 }

@@ -82,8 +82,15 @@ TEST_P(SpielendeTest, ShowsTheResultWaitsForAKeyAndStartsAnew) {
   const Ende ende = GetParam();
   Stellung(ende.stellung, ende.amZug);
   SteinEinwerfen(ende.spalte);
+  // The result stays while no key is pressed; a key starts the new game.
+  spiel.Schritt();
+  EXPECT_LT(spiel.Brett().AnzahlFreieFelder(), 42);
+  fake.pendingKeys = 1;
+  spiel.Schritt();
 
-  // After the last fall frame: band, result, prompt, present, wait, flushes.
+  // After the last fall frame: band, result, prompt, present, the keys of
+  // the fall forgotten, the frame without a key, and after the key the
+  // clicks forgotten.
   const auto& calls = fake.calls;
   auto band =
       std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.kind == Kind::FillRect; });
@@ -101,7 +108,7 @@ TEST_P(SpielendeTest, ShowsTheResultWaitsForAKeyAndStartsAnew) {
   std::vector<Kind> erwartet{Kind::DrawString};
   if (ende.siegklang) erwartet.push_back(Kind::StartSound);
   erwartet.insert(erwartet.end(),
-                  {Kind::DrawString, Kind::Present, Kind::WaitKey, Kind::FlushKeys, Kind::FlushMouse});
+                  {Kind::DrawString, Kind::Present, Kind::FlushKeys, Kind::Present, Kind::FlushMouse});
   EXPECT_EQ(arten, erwartet);
 
   std::vector<Call> texte;
@@ -152,28 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
                            Farbe::Rot}),
     [](const auto& fall) { return fall.param.name; });
 
-TEST_F(SteinEinwerfenTest, ACloseRequestDuringTheWaitEndsTheLoopWithoutDrawingTheNewGame) {
-  FakePlatform fake2;
-  Spiel zweites(fake2);
-  // The close request made during the wait is answered at the second test of
-  // the loop, the first after the pass that ended the game.
-  int anfragen = 0;
-  fake2.closeOnCall = 2;
-  fake2.mouseX = 112 + 54 * 3 + 5;
-  fake2.mouseY = 200;
-  fake2.onWaitKey = [&] { ++anfragen; };
-  const Spielbrett vorher = test::BrettAus("0000000/0000000/0000000/0000000/2220000/1110000");
-  zweites.Brett().Aufstellen(vorher.Spielfeld(), zweites.Brett().SpielerAmZug());
-  fake2.pendingClicks = 1;
-  EXPECT_EQ(zweites.Starten(), 0);
-  EXPECT_EQ(anfragen, 1);
-  auto warten = std::find_if(fake2.calls.begin(), fake2.calls.end(),
-                             [](const Call& c) { return c.kind == Kind::WaitKey; });
-  ASSERT_NE(warten, fake2.calls.end());
-  std::vector<Kind> danach;
-  for (auto it = warten + 1; it != fake2.calls.end(); ++it) danach.push_back(it->kind);
-  // The main loop's own present shows the band again; nothing of the new game is drawn.
-  EXPECT_EQ(danach, (std::vector<Kind>{Kind::FlushKeys, Kind::FlushMouse, Kind::Present}));
+TEST_F(SteinEinwerfenTest, ACloseRequestDuringTheWaitEndsTheGameWithoutDrawingTheNewGame) {
+  Stellung("0000000/0000000/0000000/0000000/2220000/1110000");
+  SteinEinwerfen(3);
+  fake.calls.clear();
+  fake.closeRequest = true;
+  fake.pendingKeys = 1;
+  EXPECT_EQ(spiel.Schritt(), 0);
+  EXPECT_TRUE(fake.calls.empty());
 }
 
 }  // namespace

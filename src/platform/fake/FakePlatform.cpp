@@ -95,7 +95,9 @@ void FakePlatform::Present() {
 }
 
 bool FakePlatform::CloseRequested() {
-  return ++closeQueries_ == closeOnCall;
+  const bool requested = ++closeQueries_ == closeOnCall || closeRequest;
+  closeRequest = false;
+  return requested;
 }
 
 int FakePlatform::LeftClicks() {
@@ -109,13 +111,15 @@ void FakePlatform::FlushMouse() {
   Record(Call::Kind::FlushMouse);
 }
 
-void FakePlatform::FlushKeys() {
-  Record(Call::Kind::FlushKeys);
+bool FakePlatform::KeyPressed() {
+  if (pendingKeys == 0) return false;
+  --pendingKeys;
+  return true;
 }
 
-void FakePlatform::WaitKey() {
-  Record(Call::Kind::WaitKey);
-  if (onWaitKey) onWaitKey();
+void FakePlatform::FlushKeys() {
+  pendingKeys = 0;
+  Record(Call::Kind::FlushKeys);
 }
 
 std::int64_t FakePlatform::Milliseconds() {
@@ -162,35 +166,57 @@ void FakePlatform::StartSound(Sound sound) {
   call.text = PathOf(sound);
 }
 
-void FakePlatform::ShowMessage(const std::string& text) {
-  Record(Call::Kind::ShowMessage).text = text;
-  pendingClicks += clicksWhileDialog;
+void FakePlatform::Answer(std::function<void()> answer) {
+  if (answerLater) {
+    waiting_ = std::move(answer);
+  } else {
+    answer();
+  }
 }
 
-bool FakePlatform::AskYesNo(const std::string& question) {
+void FakePlatform::TakeAnswers() {
+  if (!waiting_ || answerLater) return;
+  const std::function<void()> answer = std::move(waiting_);
+  waiting_ = nullptr;
+  answer();
+}
+
+void FakePlatform::ShowMessage(const std::string& text, std::function<void()> then) {
+  Record(Call::Kind::ShowMessage).text = text;
+  pendingClicks += clicksWhileDialog;
+  Answer([then = std::move(then)] {
+    if (then) then();
+  });
+}
+
+void FakePlatform::AskYesNo(const std::string& question, std::function<void(bool yes)> then) {
   Record(Call::Kind::AskYesNo).text = question;
   pendingClicks += clicksWhileDialog;
-  if (yesNoAnswers.empty()) return false;
-  const bool answer = yesNoAnswers.front();
-  yesNoAnswers.pop_front();
-  return answer;
+  bool answer = false;
+  if (!yesNoAnswers.empty()) {
+    answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+  }
+  Answer([answer, then = std::move(then)] { then(answer); });
 }
 
 void FakePlatform::WriteError(const std::string& text) {
   Record(Call::Kind::WriteError).text = text;
 }
 
-std::string FakePlatform::FileDialog(const std::string& title, const FileType& type, bool save,
-                                     const std::string& initialFolder) {
+void FakePlatform::FileDialog(const std::string& title, const FileType& type, bool save,
+                              const std::string& initialFolder, std::function<void(const std::string& path)> then) {
   Call& call = Record(Call::Kind::FileDialog);
   call.text = title + "|" + type.name + "|" + type.extension;
   call.save = save;
   call.folder = initialFolder;
   pendingClicks += clicksWhileDialog;
-  if (dialogAnswers.empty()) return "";
-  std::string answer = dialogAnswers.front();
-  dialogAnswers.pop_front();
-  return answer;
+  std::string answer;
+  if (!dialogAnswers.empty()) {
+    answer = dialogAnswers.front();
+    dialogAnswers.pop_front();
+  }
+  Answer([answer = std::move(answer), then = std::move(then)] { then(answer); });
 }
 
 PositionFolder FakePlatform::PositionsFolder() {
@@ -211,8 +237,14 @@ std::unique_ptr<std::istream> FakePlatform::OpenForReading(const std::string& pa
   return std::make_unique<std::istringstream>(file->second, std::ios::binary);
 }
 
-Failure FakePlatform::WriteFileSafely(const std::string& path, const std::string& content) {
+void FakePlatform::WriteFileSafely(const std::string& path, const std::string& content,
+                                   std::function<void(const Failure& failure)> then) {
   Record(Call::Kind::WriteFile).text = path;
+  // Written now; only the outcome may come later, as from the page's store.
+  Answer([failure = Write(path, content), then = std::move(then)] { then(failure); });
+}
+
+Failure FakePlatform::Write(const std::string& path, const std::string& content) {
   if (auto failure = writeFailures.find(path); failure != writeFailures.end())
     return FailureOf(std::make_error_code(failure->second));
   // As on a real disk: a folder is never replaced by a file, nor can a file

@@ -30,7 +30,6 @@ struct Call {
     Present,
     FlushMouse,
     FlushKeys,
-    WaitKey,
     LoadPicture,
     LoadPictureStrip,
     LoadSound,
@@ -64,6 +63,14 @@ class FakePlatform : public Platform {
   int clicksWhileDialog = 0;
   // CloseRequested() answers true on this call (1 = the first); 0 = never.
   int closeOnCall = 0;
+  // A close request waiting for the next CloseRequested().
+  bool closeRequest = false;
+  // Key presses waiting to be taken by KeyPressed(), one a call.
+  int pendingKeys = 0;
+  // Answer as the page does: while this is set, a dialog's answer, or a
+  // save's outcome, is held back; the first TakeAnswers() after it is
+  // cleared hands it on. Unset, answers come before the call returns.
+  bool answerLater = false;
   // Answers for FileDialog, in order; "" means cancelled.
   std::deque<std::string> dialogAnswers;
   // Answers for AskYesNo, in order; "Nein" once they run out.
@@ -83,8 +90,6 @@ class FakePlatform : public Platform {
   // Where the position dialogs start; an empty path stands for the folder
   // beside the program, as in a build folder.
   PositionFolder positionsFolder;
-  // Called at every WaitKey(), e.g. to raise a close request during the wait.
-  std::function<void()> onWaitKey;
 
   // --- What the game did ---------------------------------------------------
   std::vector<Call> calls;
@@ -114,8 +119,8 @@ class FakePlatform : public Platform {
   int MouseY() override { return mouseY; }
   int LeftClicks() override;
   void FlushMouse() override;
+  bool KeyPressed() override;
   void FlushKeys() override;
-  void WaitKey() override;
   std::int64_t Milliseconds() override;
   void Delay(int milliseconds) override { now += milliseconds; }
   Loaded<Image> LoadPicture(const std::string& path) override;
@@ -123,16 +128,18 @@ class FakePlatform : public Platform {
                                  int count) override;
   Loaded<Sound> LoadSound(const std::string& path) override;
   void StartSound(Sound sound) override;
-  void ShowMessage(const std::string& text) override;
-  bool AskYesNo(const std::string& question) override;
+  void ShowMessage(const std::string& text, std::function<void()> then) override;
+  void AskYesNo(const std::string& question, std::function<void(bool yes)> then) override;
+  void FileDialog(const std::string& title, const FileType& type, bool save, const std::string& initialFolder,
+                  std::function<void(const std::string& path)> then) override;
+  void TakeAnswers() override;
   void WriteError(const std::string& text) override;
-  std::string FileDialog(const std::string& title, const FileType& type, bool save,
-                         const std::string& initialFolder) override;
   std::string WorkingDirectory() override { return workingDirectory; }
   PositionFolder PositionsFolder() override;
   PathKind KindOf(const std::string& path) override;
   std::unique_ptr<std::istream> OpenForReading(const std::string& path) override;
-  Failure WriteFileSafely(const std::string& path, const std::string& content) override;
+  void WriteFileSafely(const std::string& path, const std::string& content,
+                       std::function<void(const Failure& failure)> then) override;
 
  private:
   Call& Record(Call::Kind kind);
@@ -140,8 +147,12 @@ class FakePlatform : public Platform {
   // mediaFailures.
   Call& Load(Call::Kind kind, const std::string& path);
   std::string LoadFailureOf(const std::string& path) const;
+  // Hands an answer on now, or at the next TakeAnswers() when answerLater.
+  void Answer(std::function<void()> answer);
+  Failure Write(const std::string& path, const std::string& content);
   std::vector<std::string> media_;  // id -> path, images and sounds alike
   int closeQueries_ = 0;
+  std::function<void()> waiting_;  // an answer held back for TakeAnswers()
 };
 
 }  // namespace qw

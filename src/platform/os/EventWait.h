@@ -13,4 +13,8 @@ namespace qw {
 // SDL's queue does.
 void WaitForEvents(SDL_Window* window, int milliseconds);
 
+// Sleeps that long. The browser never lets a page sleep: there the game's
+// frame ends instead, and the next comes with the browser's.
+void Sleep(int milliseconds);
+
 }  // namespace qw

@@ -4,6 +4,7 @@
 // tool. Paths are UTF-8 text, used as given: they go to the system calls as
 // arguments, never through a shell, so spaces, quotes and umlauts are fine.
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -26,5 +27,11 @@ std::unique_ptr<std::istream> OpenFileForReading(const std::string& path);
 // write-protected is a failure. A link, even one whose file does not exist
 // yet, is written through: the file it names gets the content, the link stays.
 Failure WriteFileSafely(const std::string& path, const std::string& content);
+
+// WriteFileSafely for the game, whose outcome goes to `written`: at once on
+// the desktop; in the browser, where the player's positions are kept in the
+// page's store, from a later TakeAnswers() (Dialogs.h).
+void SaveFile(const std::string& path, const std::string& content,
+              const std::function<void(const Failure& failure)>& written);
 
 }  // namespace qw

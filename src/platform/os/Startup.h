@@ -4,6 +4,7 @@
 // window comes up quickly and standard error keeps only the game's messages.
 
 #include <functional>
+#include <optional>
 
 namespace qw {
 
@@ -18,5 +19,11 @@ VideoStart StartVideo();
 
 // Runs `open`, which looks for a sound device, as this system wants it.
 void OpenSoundDevice(const std::function<void()>& open);
+
+// Calls `frame` once a frame until it gives the exit status: on the desktop
+// in a loop, whose frames are paced by the game's presents, and in the
+// browser once in each of the browser's frames. Returns that status on the
+// desktop; in the browser it never returns and the page ends with it.
+int RunFrames(const std::function<std::optional<int>()>& frame);
 
 }  // namespace qw

@@ -3,37 +3,51 @@
 //
 // While a dialog is open the game keeps taking events from its own window:
 // an uncovered window is repainted and a close request is kept. Presses of
-// the mouse made meanwhile are dropped, also those still queued when the
-// dialog closes, so a click meant for the dialog does not act on the board.
+// the mouse made meanwhile are dropped, also those still queued
+// when the dialog closes, so a click meant for the dialog does not act on
+// the board.
+
+#include <utility>
 
 #include "platform/os/Dialogs.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace qw {
 
-void SdlPlatform::WhileDialogOpen(const std::function<void(const DialogOwner&)>& show) {
+DialogOwner SdlPlatform::OpenDialog() {
   ignoreClicks_ = true;
-  show(DialogOwner{window_, title_, [this] { PumpEvents(); }, [this] { return closeRequested_; }});
+  return DialogOwner{window_, title_, [this] { PumpEvents(); }, [this] { return closeRequested_; }};
+}
+
+void SdlPlatform::DialogClosed() {
   PumpEvents();
   ignoreClicks_ = false;
 }
 
-void SdlPlatform::ShowMessage(const std::string& text) {
-  WhileDialogOpen([&](const DialogOwner& owner) { ShowMessageBox(owner, text); });
+void SdlPlatform::ShowMessage(const std::string& text, std::function<void()> then) {
+  ShowMessageBox(OpenDialog(), text, [this, then = std::move(then)] {
+    DialogClosed();
+    if (then) then();
+  });
 }
 
-bool SdlPlatform::AskYesNo(const std::string& question) {
-  bool yes = false;
-  WhileDialogOpen([&](const DialogOwner& owner) { yes = AskYesNoBox(owner, question); });
-  return yes;
+void SdlPlatform::AskYesNo(const std::string& question, std::function<void(bool yes)> then) {
+  AskYesNoBox(OpenDialog(), question, [this, then = std::move(then)](bool yes) {
+    DialogClosed();
+    then(yes);
+  });
 }
 
-std::string SdlPlatform::FileDialog(const std::string& title, const FileType& type, bool save,
-                                    const std::string& initialFolder) {
-  std::string path;
-  WhileDialogOpen(
-      [&](const DialogOwner& owner) { path = ChooseFile(owner, title, type, save, initialFolder); });
-  return path;
+void SdlPlatform::FileDialog(const std::string& title, const FileType& type, bool save,
+                             const std::string& initialFolder, std::function<void(const std::string& path)> then) {
+  ChooseFile(OpenDialog(), title, type, save, initialFolder, [this, then = std::move(then)](const std::string& path) {
+    DialogClosed();
+    then(path);
+  });
+}
+
+void SdlPlatform::TakeAnswers() {
+  qw::TakeAnswers();
 }
 
 }  // namespace qw

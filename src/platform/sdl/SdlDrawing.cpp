@@ -125,7 +125,7 @@ void SdlPlatform::Present() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   const std::int64_t wait =
       pacer_.WaitBefore(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
-  if (wait > 0) SDL_Delay(static_cast<std::uint32_t>((wait + 999) / 1000));
+  if (wait > 0) Sleep(static_cast<int>((wait + 999) / 1000));
 
   if (changes) {
     // 3. Show it. Only then is the sound device looked for, once: the first

@@ -3,7 +3,7 @@
 // Events are taken from SDL's queue whenever the game asks for input or
 // presents, and turned into the few facts the game asks about. A close
 // request stays until CloseRequested() reports it, so one made while the game
-// is busy (the opponent thinking, a dialog, the wait for a key) is not lost.
+// is busy (the opponent thinking, a dialog) is not lost.
 
 #include <SDL.h>
 
@@ -106,21 +106,11 @@ void SdlPlatform::FlushKeys() {
   keyPressed_ = false;
 }
 
-void SdlPlatform::WaitKey() {
-  // Keys pressed before the wait began do not end it.
-  PumpEvents();
+bool SdlPlatform::KeyPressed() {
+  UpdateInput();
+  const bool pressed = keyPressed_;
   keyPressed_ = false;
-  ignoreClicks_ = true;
-  SDL_Event event;
-  while (!keyPressed_) {
-    if (SDL_PollEvent(&event)) {
-      Handle(event);
-    } else {
-      WaitForEvents(window_, IdleWaitMilliseconds);
-    }
-  }
-  ignoreClicks_ = false;
-  keyPressed_ = false;
+  return pressed;
 }
 
 std::int64_t SdlPlatform::Milliseconds() {
@@ -128,7 +118,7 @@ std::int64_t SdlPlatform::Milliseconds() {
 }
 
 void SdlPlatform::Delay(int milliseconds) {
-  if (milliseconds > 0) SDL_Delay(static_cast<std::uint32_t>(milliseconds));
+  Sleep(milliseconds);
 }
 
 }  // namespace qw

@@ -75,6 +75,10 @@ SdlPlatform::~SdlPlatform() {
   sounds_.Close();
 }
 
+int SdlPlatform::RunFrames(const std::function<std::optional<int>()>& frame) {
+  return qw::RunFrames(frame);
+}
+
 void SdlPlatform::SetTitle(const std::string& title) {
   title_ = title;
   if (window_) SDL_SetWindowTitle(window_, title_.c_str());
@@ -138,8 +142,9 @@ std::unique_ptr<std::istream> SdlPlatform::OpenForReading(const std::string& pat
   return OpenFileForReading(path);
 }
 
-Failure SdlPlatform::WriteFileSafely(const std::string& path, const std::string& content) {
-  return qw::WriteFileSafely(path, content);
+void SdlPlatform::WriteFileSafely(const std::string& path, const std::string& content,
+                                  std::function<void(const Failure& failure)> then) {
+  SaveFile(path, content, then);
 }
 
 }  // namespace qw

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -57,6 +58,11 @@ class SdlPlatform : public Platform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
+  // Calls `frame` once a frame until it gives the exit status, as this
+  // system runs a game (os/Startup.h); the status is returned where the
+  // system lets the call return.
+  int RunFrames(const std::function<std::optional<int>()>& frame);
+
   void SetTitle(const std::string& title) override;
   void OpenWindow(int width, int height) override;
   void SetAlphaBlending() override;
@@ -73,8 +79,8 @@ class SdlPlatform : public Platform {
   int MouseY() override;
   int LeftClicks() override;
   void FlushMouse() override;
+  bool KeyPressed() override;
   void FlushKeys() override;
-  void WaitKey() override;
   std::int64_t Milliseconds() override;
   void Delay(int milliseconds) override;
 
@@ -84,17 +90,19 @@ class SdlPlatform : public Platform {
   Loaded<Sound> LoadSound(const std::string& path) override;
   void StartSound(Sound sound) override;
 
-  void ShowMessage(const std::string& text) override;
-  bool AskYesNo(const std::string& question) override;
+  void ShowMessage(const std::string& text, std::function<void()> then) override;
+  void AskYesNo(const std::string& question, std::function<void(bool yes)> then) override;
+  void FileDialog(const std::string& title, const FileType& type, bool save, const std::string& initialFolder,
+                  std::function<void(const std::string& path)> then) override;
+  void TakeAnswers() override;
   void WriteError(const std::string& text) override;
-  std::string FileDialog(const std::string& title, const FileType& type, bool save,
-                         const std::string& initialFolder) override;
 
   std::string WorkingDirectory() override;
   PositionFolder PositionsFolder() override;
   PathKind KindOf(const std::string& path) override;
   std::unique_ptr<std::istream> OpenForReading(const std::string& path) override;
-  Failure WriteFileSafely(const std::string& path, const std::string& content) override;
+  void WriteFileSafely(const std::string& path, const std::string& content,
+                       std::function<void(const Failure& failure)> then) override;
 
  private:
   // A loaded image and the cells it is cut into (one cell for a plain image).
@@ -121,9 +129,10 @@ class SdlPlatform : public Platform {
   // SdlMedia.cpp
   Loaded<Image> AddPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count);
   // SdlDialogs.cpp
-  // Runs `show` with the game window as the dialog's owner; presses of the
-  // mouse made meanwhile are dropped.
-  void WhileDialogOpen(const std::function<void(const DialogOwner&)>& show);
+  // The game window as a dialog's owner. Presses of the mouse are
+  // dropped from the dialog's opening until DialogClosed().
+  DialogOwner OpenDialog();
+  void DialogClosed();
 
   // SDL's video, started before every other SDL object and quit after the
   // last one is gone: members are destroyed in the reverse order of these
@@ -166,7 +175,7 @@ class SdlPlatform : public Platform {
   std::uint64_t lastPump_ = 0;  // SDL's milliseconds at the last look at the events
   bool closeRequested_ = false;
   bool keyPressed_ = false;
-  // While waiting for a key or for a dialog, presses of the mouse are dropped.
+  // While a dialog is open, presses of the mouse are dropped.
   bool ignoreClicks_ = false;
 };
 

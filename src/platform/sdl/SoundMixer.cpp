@@ -69,11 +69,10 @@ void SoundMixer::Open() {
     channels_ = got.channels;
     rate_ = got.freq;
     silence_ = got.silence;
+    // The audio thread waits, paused, until every sound is ready.
+    for (Clip& clip : clips_) Decode(clip);
+    SDL_PauseAudioDevice(device_, 0);
   });
-  if (device_ == 0) return;
-  // The audio thread waits, paused, until every sound is ready.
-  for (Clip& clip : clips_) Decode(clip);
-  SDL_PauseAudioDevice(device_, 0);
 }
 
 // A sound that does not decode stays silent; its number stays valid.

@@ -38,9 +38,7 @@ ZenityVersion Version(const DialogOwner& owner) {
   return InstalledZenityVersion(owner.keepAlive);
 }
 
-}  // namespace
-
-void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
+void MessageNow(const DialogOwner& owner, const std::string& text) {
   const ProgramResult result =
       RunDialog(owner, MessageArguments(owner.caption, text, X11WindowOf(owner.window).id, Version(owner)));
   // Closing the box any way the user can (OK, Escape, the close box) is fine.
@@ -55,7 +53,7 @@ void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
   }
 }
 
-bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
+bool QuestionNow(const DialogOwner& owner, const std::string& question) {
   const ProgramResult result = RunDialog(
       owner, QuestionArguments(owner.caption, question, X11WindowOf(owner.window).id, Version(owner)));
   switch (OutcomeOf(result)) {
@@ -89,7 +87,7 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
   return answer == 1;
 }
 
-std::string ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
+std::string FileNow(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
                        const std::string& initialFolder) {
   std::string folder = initialFolder;
   for (int round = 0; round < MaxRounds; ++round) {
@@ -99,12 +97,12 @@ std::string ChooseFile(const DialogOwner& owner, const std::string& title, const
         owner, FileDialogArguments(title, type, save, folder, X11WindowOf(owner.window).id, Version(owner)));
     switch (OutcomeOf(result)) {
       case ZenityOutcome::Missing:
-        ShowMessageBox(owner, ZenityMissingText);
+        MessageNow(owner, ZenityMissingText);
         return "";
       case ZenityOutcome::Failed:
         // Not the player's cancel: say that the dialog failed.
         WriteError(ZenityFailureText(result) + "\n");
-        ShowMessageBox(owner, ZenityFailedText);
+        MessageNow(owner, ZenityFailedText);
         return "";
       case ZenityOutcome::Cancelled:
         return "";
@@ -116,18 +114,39 @@ std::string ChooseFile(const DialogOwner& owner, const std::string& title, const
     // file the player did not pick: say so, then ask again, in the same folder.
     if (!path.empty() && !IsUsablePath(path)) {
       WriteError(std::string(UnusableNameNote) + "\n");
-      ShowMessageBox(owner, UnusableNameText);
+      MessageNow(owner, UnusableNameText);
       continue;
     }
     if (save || path.empty() || KindOfPath(path) == PathKind::File) return path;
     // The open dialog lets a name typed into its location field through even
     // when there is no such file. Offer existing files only: say why, then
     // ask again, in the folder the user was looking at.
-    ShowMessageBox(owner, NoSuchFileText(path));
+    MessageNow(owner, NoSuchFileText(path));
     const std::string parent = std::filesystem::path(path).parent_path().string();
     if (KindOfPath(parent) == PathKind::Folder) folder = parent + "/";
   }
   return "";
 }
+
+}  // namespace
+
+// The system's dialogs are modal and block: each answer is there when the
+// dialog closes.
+void ShowMessageBox(const DialogOwner& owner, const std::string& text, const std::function<void()>& answered) {
+  MessageNow(owner, text);
+  answered();
+}
+
+void AskYesNoBox(const DialogOwner& owner, const std::string& question,
+                 const std::function<void(bool yes)>& answered) {
+  answered(QuestionNow(owner, question));
+}
+
+void ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
+                const std::string& initialFolder, const std::function<void(const std::string& path)>& answered) {
+  answered(FileNow(owner, title, type, save, initialFolder));
+}
+
+void TakeAnswers() {}
 
 }  // namespace qw

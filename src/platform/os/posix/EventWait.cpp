@@ -32,4 +32,8 @@ void WaitForEvents(SDL_Window* window, int milliseconds) {
   poll(&connection, 1, milliseconds);
 }
 
+void Sleep(int milliseconds) {
+  if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
+}
+
 }  // namespace qw

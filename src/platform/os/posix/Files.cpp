@@ -175,4 +175,9 @@ Failure WriteFileSafely(const std::string& path, const std::string& content, con
   return {};
 }
 
+void SaveFile(const std::string& path, const std::string& content,
+              const std::function<void(const Failure& failure)>& written) {
+  written(WriteFileSafely(path, content));
+}
+
 }  // namespace qw

@@ -93,4 +93,10 @@ void OpenSoundDevice(const std::function<void()>& open) {
   open();
 }
 
+int RunFrames(const std::function<std::optional<int>()>& frame) {
+  for (;;) {
+    if (const std::optional<int> status = frame()) return *status;
+  }
+}
+
 }  // namespace qw

@@ -1,41 +1,40 @@
 // Message boxes, the yes/no question and the file dialogs as the page's own
 // dialogs (HTML <dialog>, modal, made by page.js and saves.js), with the
-// window's title as their caption. The game waits for each while the browser
-// runs on: under ASYNCIFY the wasm stack is put aside until the player has
-// answered. The canvas keeps its picture meanwhile, and the modal dialog keeps
-// clicks off it, so the owner's keepAlive has nothing to do here.
+// window's title as their caption. Each is shown and left to the page; the
+// game's frames go on meanwhile, and the answer comes back through
+// PageAnswers.h. The modal dialog keeps clicks off the canvas, so the
+// owner's keepAlive has nothing to do here.
 
 #include "platform/os/Dialogs.h"
 
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <string>
+
+#include "platform/os/web/PageAnswers.h"
 
 namespace qw {
 
 namespace {
 
+// Each hands the page's promise to page.js's qwAnswerWith, as the text its
+// answer is read back from.
 // The JavaScript below is no C++ to clang-format, which would split "=>" and "!==".
 // clang-format off
-EM_ASYNC_JS(void, ShowPageMessage, (const char* caption, const char* text), {
-  await Module.qwPage.message(UTF8ToString(caption), UTF8ToString(text));
+EM_JS(void, ShowPageMessage, (const char* caption, const char* text), {
+  Module.qwAnswerWith(Module.qwPage.message(UTF8ToString(caption), UTF8ToString(text)).then(() => ""));
 });
 
-EM_ASYNC_JS(int, AskPageQuestion, (const char* caption, const char* question), {
-  return (await Module.qwPage.question(UTF8ToString(caption), UTF8ToString(question))) ? 1 : 0;
+EM_JS(void, AskPageQuestion, (const char* caption, const char* question), {
+  Module.qwAnswerWith(
+    Module.qwPage.question(UTF8ToString(caption), UTF8ToString(question)).then((yes) => (yes ? "Ja" : "")));
 });
 
-// The chosen path as a string of the C library's heap, which the caller frees.
-EM_ASYNC_JS(char*, ChoosePageFile,
-            (const char* caption, const char* title, const char* kind, const char* extension, int save,
-             const char* folder, double largest), {
-  const path = await Module.qwSaves.chooseFile(UTF8ToString(caption), UTF8ToString(title), UTF8ToString(kind),
-                                               UTF8ToString(extension), save !== 0, UTF8ToString(folder), largest);
-  const size = lengthBytesUTF8(path) + 1;
-  const text = _malloc(size);
-  stringToUTF8(path, text, size);
-  return text;
+EM_JS(void, ChoosePageFile,
+      (const char* caption, const char* title, const char* kind, const char* extension, int save,
+       const char* folder, double largest), {
+  Module.qwAnswerWith(Module.qwSaves.chooseFile(UTF8ToString(caption), UTF8ToString(title), UTF8ToString(kind),
+                                                UTF8ToString(extension), save !== 0, UTF8ToString(folder), largest));
 });
 // clang-format on
 
@@ -55,23 +54,22 @@ std::string NamesNotPaths(std::string text) {
 
 }  // namespace
 
-void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
+void ShowMessageBox(const DialogOwner& owner, const std::string& text, const std::function<void()>& answered) {
+  AwaitPageAnswer([answered](const std::string&) { answered(); });
   ShowPageMessage(owner.caption.c_str(), NamesNotPaths(text).c_str());
 }
 
-bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
-  return AskPageQuestion(owner.caption.c_str(), NamesNotPaths(question).c_str()) != 0;
+void AskYesNoBox(const DialogOwner& owner, const std::string& question,
+                 const std::function<void(bool yes)>& answered) {
+  AwaitPageAnswer([answered](const std::string& answer) { answered(answer == "Ja"); });
+  AskPageQuestion(owner.caption.c_str(), NamesNotPaths(question).c_str());
 }
 
-std::string ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
-                       const std::string& initialFolder) {
-  char* chosen =
-      ChoosePageFile(owner.caption.c_str(), title.c_str(), type.name.c_str(), type.extension.c_str(),
-                     save ? 1 : 0, initialFolder.c_str(), static_cast<double>(type.largest));
-  if (!chosen) return "";
-  std::string path(chosen);
-  std::free(chosen);
-  return path;
+void ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
+                const std::string& initialFolder, const std::function<void(const std::string& path)>& answered) {
+  AwaitPageAnswer(answered);
+  ChoosePageFile(owner.caption.c_str(), title.c_str(), type.name.c_str(), type.extension.c_str(), save ? 1 : 0,
+                 initialFolder.c_str(), static_cast<double>(type.largest));
 }
 
 }  // namespace qw

@@ -1,8 +1,8 @@
 // Files in the browser. The page's file system lives in memory (emscripten's
 // MEMFS) and holds the game's media and examples. The player's positions are
 // the page's (saves.js): a save into the game's folder for them goes to the
-// browser's IndexedDB, for that one file, and the game waits until the
-// browser has it or has refused it. Any other file is written into the
+// browser's IndexedDB, for that one file, and the outcome comes back once
+// the browser has it or has refused it. Any other file is written into the
 // page's memory: there are no links, devices, permissions or power cuts
 // there, so that is simply a new file renamed over the old one.
 //
@@ -21,6 +21,7 @@
 
 #include "platform/ErrorText.h"
 #include "platform/TempFileName.h"
+#include "platform/os/web/PageAnswers.h"
 
 namespace qw {
 
@@ -34,10 +35,9 @@ enum class PageSave { Kept = 0, NotThePages = 1, StoreFull = 2, StoreFailed = 3 
 // The JavaScript below is no C++ to clang-format, which would split "=>" and "!==".
 // clang-format off
 // Hands the bytes to the page, which keeps them and offers them as a
-// download; returns once the browser has them or has refused them.
-EM_ASYNC_JS(int, SaveInPage, (const char* path, const char* bytes, int size), {
-  if (!Module.qwSaves) return 1;
-  return await Module.qwSaves.keep(UTF8ToString(path), HEAPU8.slice(bytes, bytes + size));
+// download; its answer is a PageSave.
+EM_JS(void, KeepInPage, (const char* path, const char* bytes, int size), {
+  Module.qwAnswerWith(Module.qwSaves.keep(UTF8ToString(path), HEAPU8.slice(bytes, bytes + size)).then(String));
 });
 // clang-format on
 
@@ -78,22 +78,38 @@ Failure WriteIntoMemory(const fs::path& target, const std::string& content) {
 
 }  // namespace
 
+// The tool built for node has no page: its files are simply written.
 Failure WriteFileSafely(const std::string& path, const std::string& content) {
   if (path.empty()) return FailureOf(FileTrouble::NoName);
-  switch (static_cast<PageSave>(SaveInPage(path.c_str(), content.data(), static_cast<int>(content.size())))) {
-    case PageSave::Kept:
-      return {};
-    case PageSave::NotThePages:
-      return WriteIntoMemory(fs::path(path), content);
-    // The browser's refusals in the words the desktop game uses for a disk
-    // that refuses: a full store is a full disk, anything else (an aborted or
-    // blocked transaction, a store that went away) a failed write.
-    case PageSave::StoreFull:
-      return FailureOf(std::make_error_code(std::errc::no_space_on_device));
-    case PageSave::StoreFailed:
-      break;
+  return WriteIntoMemory(fs::path(path), content);
+}
+
+void SaveFile(const std::string& path, const std::string& content,
+              const std::function<void(const Failure& failure)>& written) {
+  if (path.empty()) {
+    written(FailureOf(FileTrouble::NoName));
+    return;
   }
-  return FailureOf(std::make_error_code(std::errc::io_error));
+  AwaitPageAnswer([path, content, written](const std::string& answer) {
+    switch (static_cast<PageSave>(std::stoi(answer))) {
+      case PageSave::Kept:
+        written({});
+        return;
+      case PageSave::NotThePages:
+        written(WriteIntoMemory(fs::path(path), content));
+        return;
+      // The browser's refusals in the words the desktop game uses for a disk
+      // that refuses: a full store is a full disk, anything else (an aborted
+      // or blocked transaction, a store that went away) a failed write.
+      case PageSave::StoreFull:
+        written(FailureOf(std::make_error_code(std::errc::no_space_on_device)));
+        return;
+      case PageSave::StoreFailed:
+        break;
+    }
+    written(FailureOf(std::make_error_code(std::errc::io_error)));
+  });
+  KeepInPage(path.c_str(), content.data(), static_cast<int>(content.size()));
 }
 
 }  // namespace qw

@@ -1,9 +1,12 @@
-// Start-up in the browser.
+// Start-up and the frames in the browser.
 
 #include "platform/os/Startup.h"
 
 #include <SDL.h>
 #include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace qw {
 
@@ -17,35 +20,40 @@ VideoStart StartVideo() {
 
 namespace {
 
-// The JavaScript below is no C++ to clang-format, which would split "=>" and "!==".
-// clang-format off
-// The browser paints the page only in a frame of its own, once the game has
-// given it its turn; a picture the game has presented is not on the screen
-// before. Resolves after that frame.
-EM_ASYNC_JS(void, WaitForPaintedFrame, (), {
-  await new Promise((resolve) => {
-    // A hidden page paints no frames: the time limit stands in for them.
-    const limit = setTimeout(resolve, 200);
-    requestAnimationFrame(() => setTimeout(() => {
-      clearTimeout(limit);
-      resolve();
-    }, 0));
-  });
-});
-// clang-format on
+void RunLater(void* open) {
+  const std::unique_ptr<std::function<void()>> later(static_cast<std::function<void()>*>(open));
+  (*later)();
+}
+
+void Frame(void* frame) {
+  const auto& run = *static_cast<const std::function<std::optional<int>()>*>(frame);
+  if (const std::optional<int> status = run()) {
+    emscripten_cancel_main_loop();
+    // The page shows that the game is over (page.js's onExit).
+    std::exit(*status);
+  }
+}
 
 }  // namespace
 
 // The sound device is opened after the first picture (SoundMixer.h), but
 // opening it makes the browser's audio (an AudioContext, up to half a second
 // in a headless Chromium) before the browser has painted that picture: so
-// it waits for the painted frame. The browser's audio writes nothing to
-// standard error. It starts suspended until the player first clicks or
-// presses a key (the browsers' rule against pages that play sound by
-// themselves); SDL resumes it then.
+// it is opened in the browser's next frame, once that picture is on the
+// screen. The browser's audio writes nothing to standard error. It starts
+// suspended until the player first clicks or presses a key (the browsers'
+// rule against pages that play sound by themselves); SDL resumes it then.
 void OpenSoundDevice(const std::function<void()>& open) {
-  WaitForPaintedFrame();
-  open();
+  emscripten_async_call(RunLater, new std::function<void()>(open), -1);
+}
+
+// The browser calls the game once before each frame it paints
+// (requestAnimationFrame). emscripten_set_main_loop_arg does not return: it
+// leaves main() without unwinding it, so the game and the platform that
+// main() made stay where they are for the frames.
+int RunFrames(const std::function<std::optional<int>()>& frame) {
+  emscripten_set_main_loop_arg(Frame, const_cast<std::function<std::optional<int>()>*>(&frame), 0, true);
+  return 0;
 }
 
 }  // namespace qw

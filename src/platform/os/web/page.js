@@ -6,8 +6,9 @@
 //    keeps for itself, the modifiers alone and those typed into the page's
 //    dialogs. A tap on a touch screen is a click and a key.
 // 3. The line under the picture, where the page says what it has to say.
-// 4. The game's dialogs as the page's own (<dialog>, modal), awaited by the
-//    game's C++ (os/web/Dialogs.cpp).
+// 4. The game's dialogs as the page's own (<dialog>, modal). The game's C++
+//    (os/web/Dialogs.cpp) shows one and goes on with its frames; the answer
+//    waits in qwAnswer until the game takes it (os/web/PageAnswers.cpp).
 // 5. The end: where the desktop game would end, the page says why and how
 //    to start again.
 //
@@ -262,6 +263,14 @@ Module.qwPage = (() => {
     return modal(ask(caption, text));
   }
 
+  // The game asks the page one thing at a time (a dialog, a save) and looks
+  // for the answer, a string, at the start of each of its frames.
+  Module.qwAnswer = undefined;
+  Module.qwAnswerWith = (promise) =>
+    promise.then((answer) => {
+      Module.qwAnswer = answer;
+    });
+
   // --- 5. The end ----------------------------------------------------------
   const errors = [];
   Module.print = (text) => console.log(text);
@@ -282,13 +291,12 @@ Module.qwPage = (() => {
     end(status === 0 ? "Das Spiel ist zu Ende." : "Das Spiel musste beendet werden (Status " + status + ").");
   };
   Module.onAbort = () => end("Das Spiel konnte nicht weiterlaufen.");
-  // The game's main() returns long after it began: it gives the browser its
-  // turn at every wait, and its first pause ends emscripten's call of it. Its
-  // last return ends the program, as a desktop program's does.
+  // The game's main() leaves emscripten's call of it once it has set up its
+  // frames; the game then runs in the browser's frames and ends the program
+  // with its exit status, as a desktop program does.
   let started = false;
   Module.postRun = [].concat(Module.postRun || [], () => {
     started = true;
-    if (Asyncify.currData) Asyncify.whenDone().then((status) => exit(status));
   });
   // What fails outside the game's code (its data file that does not come,
   // say) would otherwise leave a blank page.

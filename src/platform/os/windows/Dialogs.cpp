@@ -51,9 +51,7 @@ LRESULT CALLBACK LabelButtons(int code, WPARAM wParam, LPARAM lParam) {
   return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-}  // namespace
-
-void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
+void MessageNow(const DialogOwner& owner, const std::string& text) {
   if (::MessageBoxW(OwnerWindow(owner), Utf16(text).c_str(), Utf16(owner.caption).c_str(),
                     MB_OK | MB_ICONINFORMATION) != 0)
     return;
@@ -61,7 +59,7 @@ void ShowMessageBox(const DialogOwner& owner, const std::string& text) {
   WriteError(MessageNotShownText(::GetLastError()) + "\n" + text + "\n");
 }
 
-bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
+bool QuestionNow(const DialogOwner& owner, const std::string& question) {
   // Without the hook the box still asks, with Windows' own labels.
   buttonHook = ::SetWindowsHookExW(WH_CBT, LabelButtons, nullptr, ::GetCurrentThreadId());
   const int answer = ::MessageBoxW(OwnerWindow(owner), Utf16(question).c_str(), Utf16(owner.caption).c_str(),
@@ -79,7 +77,7 @@ bool AskYesNoBox(const DialogOwner& owner, const std::string& question) {
   return answer == IDYES;
 }
 
-std::string ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
+std::string FileNow(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
                        const std::string& initialFolder) {
   const FileDialogRequest request = MakeFileDialogRequest(title, type, save, initialFolder);
   // Room for the longest path Windows allows, not just MAX_PATH.
@@ -98,8 +96,29 @@ std::string ChooseFile(const DialogOwner& owner, const std::string& title, const
   if (chosen) return Utf8(name.data());
   // Cancel and failure both return FALSE; only a failure leaves an error code.
   const DWORD error = ::CommDlgExtendedError();
-  if (error != 0) ShowMessageBox(owner, FileDialogFailedText(error));
+  if (error != 0) MessageNow(owner, FileDialogFailedText(error));
   return "";
 }
+
+}  // namespace
+
+// The system's dialogs are modal and block: each answer is there when the
+// dialog closes.
+void ShowMessageBox(const DialogOwner& owner, const std::string& text, const std::function<void()>& answered) {
+  MessageNow(owner, text);
+  answered();
+}
+
+void AskYesNoBox(const DialogOwner& owner, const std::string& question,
+                 const std::function<void(bool yes)>& answered) {
+  answered(QuestionNow(owner, question));
+}
+
+void ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
+                const std::string& initialFolder, const std::function<void(const std::string& path)>& answered) {
+  answered(FileNow(owner, title, type, save, initialFolder));
+}
+
+void TakeAnswers() {}
 
 }  // namespace qw

@@ -11,4 +11,8 @@ void WaitForEvents(SDL_Window*, int milliseconds) {
   SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
+void Sleep(int milliseconds) {
+  if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
+}
+
 }  // namespace qw

@@ -201,4 +201,9 @@ Failure WriteFileSafely(const std::string& path, const std::string& content) {
   return {};
 }
 
+void SaveFile(const std::string& path, const std::string& content,
+              const std::function<void(const Failure& failure)>& written) {
+  written(WriteFileSafely(path, content));
+}
+
 }  // namespace qw
