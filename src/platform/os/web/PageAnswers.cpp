@@ -16,16 +16,19 @@ std::function<void(const std::string&)> waiting;
 
 // The JavaScript below is no C++ to clang-format, which would split "=>" and "!==".
 // clang-format off
-// The page's answer (page.js's qwAnswer) as a string of the C library's
+// The page's answer (page.js's qwTakeAnswer) as a string of the C library's
 // heap, which the caller frees; null while there is none.
 EM_JS(char*, TakePageAnswer, (), {
-  const answer = Module.qwAnswer;
+  const answer = Module.qwTakeAnswer();
   if (answer === undefined) return 0;
-  Module.qwAnswer = undefined;
   const size = lengthBytesUTF8(answer) + 1;
   const text = _malloc(size);
   stringToUTF8(answer, text, size);
   return text;
+});
+
+EM_JS(void, AnswerDealtWith, (), {
+  Module.qwAnswerDealtWith();
 });
 // clang-format on
 
@@ -45,6 +48,7 @@ void TakeAnswers() {
   const std::function<void(const std::string&)> answered = std::move(waiting);
   waiting = nullptr;
   answered(text);
+  AnswerDealtWith();
 }
 
 }  // namespace qw

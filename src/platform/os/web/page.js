@@ -8,7 +8,7 @@
 // 3. The line under the picture, where the page says what it has to say.
 // 4. The game's dialogs as the page's own (<dialog>, modal). The game's C++
 //    (os/web/Dialogs.cpp) shows one and goes on with its frames; the answer
-//    waits in qwAnswer until the game takes it (os/web/PageAnswers.cpp).
+//    waits in the page until the game takes it (os/web/PageAnswers.cpp).
 // 5. The end: where the desktop game would end, the page says why and how
 //    to start again.
 //
@@ -263,13 +263,29 @@ Module.qwPage = (() => {
     return modal(ask(caption, text));
   }
 
-  // The game asks the page one thing at a time (a dialog, a save) and looks
-  // for the answer, a string, at the start of each of its frames.
-  Module.qwAnswer = undefined;
+  // The game asks the page one thing at a time (a dialog, a save) and takes
+  // the answer, a string, at the start of one of its frames. What the page
+  // left for the game to read with the answer (a file handed over) is
+  // cleared away once the game has dealt with it.
+  let answer;
+  let afterAnswer = [];
+  let afterTaken = [];
   Module.qwAnswerWith = (promise) =>
-    promise.then((answer) => {
-      Module.qwAnswer = answer;
+    promise.then((given) => {
+      answer = given;
     });
+  Module.qwAfterAnswer = (task) => afterAnswer.push(task);
+  Module.qwTakeAnswer = () => {
+    const taken = answer;
+    if (taken === undefined) return undefined;
+    answer = undefined;
+    afterTaken = afterAnswer;
+    afterAnswer = [];
+    return taken;
+  };
+  Module.qwAnswerDealtWith = () => {
+    for (const task of afterTaken.splice(0)) task();
+  };
 
   // --- 5. The end ----------------------------------------------------------
   const errors = [];

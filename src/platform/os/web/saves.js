@@ -110,19 +110,19 @@ Module.qwSaves = (() => {
 
   // --- 2. The file dialogs -----------------------------------------------------
   // What the game reads from the page's memory: `bytes` under `name`, gone
-  // again once the game has had its turn, which it uses to read the file
-  // whole before it waits for anything.
+  // again once the game has dealt with the dialog's answer, which it does by
+  // reading the file whole.
   function handOver(name, bytes) {
     FS.mkdirTree(HandOverFolder);
     const path = HandOverFolder + "/" + name;
     FS.writeFile(path, bytes);
-    setTimeout(() => {
+    Module.qwAfterAnswer(() => {
       try {
         FS.unlink(path);
       } catch (error) {
         // Already gone.
       }
-    }, 0);
+    });
     return path;
   }
 
