@@ -226,9 +226,7 @@ TEST(SpaeteAntwortenTest, EachStepOfASaveWaitsForItsAnswer) {
   std::vector<std::vector<Kind>> schritte{Ablauf(platform)};
   for (int antwort = 0; antwort < 5; ++antwort) {
     platform.calls.clear();
-    platform.answerLater = false;
-    platform.TakeAnswers();
-    platform.answerLater = true;
+    platform.AnswerNow();
     schritte.push_back(Ablauf(platform));
   }
   EXPECT_EQ(schritte, (std::vector<std::vector<Kind>>{{Kind::ShowMessage},

@@ -175,7 +175,11 @@ void FakePlatform::Answer(std::function<void()> answer) {
 }
 
 void FakePlatform::TakeAnswers() {
-  if (!waiting_ || answerLater) return;
+  if (!answerLater) AnswerNow();
+}
+
+void FakePlatform::AnswerNow() {
+  if (!waiting_) return;
   const std::function<void()> answer = std::move(waiting_);
   waiting_ = nullptr;
   answer();

@@ -95,6 +95,10 @@ class FakePlatform : public Platform {
   std::vector<Call> calls;
   Color drawColor = White;
 
+  // The answer held back while answerLater is set comes now, as if the
+  // player answered; later answers are held back still.
+  void AnswerNow();
+
   // Calls of one kind, in order.
   std::vector<Call> Of(Call::Kind kind) const;
   // The calls between two presents: frame i holds the calls up to and
