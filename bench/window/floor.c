@@ -3,8 +3,12 @@
  * window with SDL's software renderer, clears it to the game's background
  * colour, presents, and then waits for events until the window is closed,
  * showing the picture again when the X server asks for it. No part of the
- * game, no image or sound library. */
+ * game, no image or sound library. In the browser, which never lets a page
+ * wait, it leaves the page to the browser once the picture is shown. */
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 int main(int argc, char** argv) {
   (void)argc;
@@ -21,6 +25,9 @@ int main(int argc, char** argv) {
   SDL_SetRenderDrawColor(renderer, 148, 73, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
+#ifdef __EMSCRIPTEN__
+  emscripten_exit_with_live_runtime();
+#endif
 
   SDL_Event event;
   while (SDL_WaitEvent(&event)) {
