@@ -47,12 +47,15 @@ void OpenSoundDevice(const std::function<void()>& open) {
   emscripten_async_call(RunLater, new std::function<void()>(open), -1);
 }
 
-// The browser calls the game once before each frame it paints
-// (requestAnimationFrame). emscripten_set_main_loop_arg does not return: it
-// leaves main() without unwinding it, so the game and the platform that
-// main() made stay where they are for the frames.
+// The first frame comes at once, so that the first picture does not wait
+// for the browser's next frame; then the browser calls the game once before
+// each frame it paints (requestAnimationFrame). emscripten_set_main_loop_arg
+// does not return: it leaves main() without unwinding it, so the game and
+// the platform that main() made stay where they are for the frames.
 int RunFrames(const std::function<std::optional<int>()>& frame) {
-  emscripten_set_main_loop_arg(Frame, const_cast<std::function<std::optional<int>()>*>(&frame), 0, true);
+  void* game = const_cast<std::function<std::optional<int>()>*>(&frame);
+  Frame(game);
+  emscripten_set_main_loop_arg(Frame, game, 0, true);
   return 0;
 }
 
