@@ -148,7 +148,7 @@ class Platform {
   // dialog at a time: the next one is shown from `then`, or later.
   //
   // Modal, with an OK button and an information icon; line breaks are kept.
-  virtual void ShowMessage(const std::string& text, std::function<void()> then = {}) = 0;
+  virtual void ShowMessage(const std::string& text, std::function<void()> then) = 0;
   // A modal question with the answers "Ja" and "Nein"; true for "Ja".
   virtual void AskYesNo(const std::string& question, std::function<void(bool yes)> then) = 0;
   // A file dialog starting in the folder `initialFolder` (ending in "/"),
@@ -157,7 +157,8 @@ class Platform {
   // offers existing files only. Answers the chosen path, or "" when the user
   // cancelled.
   virtual void FileDialog(const std::string& title, const FileType& type, bool save,
-                          const std::string& initialFolder, std::function<void(const std::string& path)> then) = 0;
+                          const std::string& initialFolder,
+                          std::function<void(const std::string& path)> then) = 0;
   // Runs the `then` of whatever has been answered since the last call: the
   // game calls it once at the start of every frame.
   virtual void TakeAnswers() = 0;

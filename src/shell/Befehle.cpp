@@ -30,13 +30,12 @@ void ImStartordner(Platform& platform, std::function<void(const std::string& ord
     weiter(pfad);
     return;
   }
-  platform.ShowMessage(
-      "Der Ordner \"" + ordner.path + "\" fuer Spielsituationen konnte nicht angelegt werden:\n" +
-          ordner.failure.reason,
-      [&platform, pfad = std::move(pfad), weiter = std::move(weiter)] {
-        platform.FlushMouse();
-        weiter(pfad);
-      });
+  platform.ShowMessage("Der Ordner \"" + ordner.path +
+                           "\" fuer Spielsituationen konnte nicht angelegt werden:\n" + ordner.failure.reason,
+                       [&platform, pfad = std::move(pfad), weiter = std::move(weiter)] {
+                         platform.FlushMouse();
+                         weiter(pfad);
+                       });
 }
 
 // A message about a failed command; clicks made while it was open are forgotten.
@@ -58,47 +57,49 @@ void Schreiben(Platform& platform, const Spielbrett& brett, const std::string& p
 void Speichern(Platform& platform, const Spielbrett& brett) {
   ImStartordner(platform, [&platform, &brett](const std::string& ordner) {
     // 1. The user names the file; cancelling ends the command.
-    platform.FileDialog(Speichertitel, Spielsituationen, true, ordner, [&platform, &brett](const std::string& gewaehlt) {
-      if (gewaehlt.empty()) return;
-      // 2. The dialog asked before the name the user chose was replaced.
-      //    When ".txt" is appended, the file it names now has not been asked
-      //    about.
-      const std::string pfad = MitTxtEndung(gewaehlt);
-      if (pfad != gewaehlt && platform.KindOf(pfad) == PathKind::File) {
-        platform.AskYesNo(ErsetzenFrage(pfad), [&platform, &brett, pfad](bool ja) {
-          if (ja) Schreiben(platform, brett, pfad);
-        });
-        return;
-      }
-      Schreiben(platform, brett, pfad);
-    });
+    platform.FileDialog(Speichertitel, Spielsituationen, true, ordner,
+                        [&platform, &brett](const std::string& gewaehlt) {
+                          if (gewaehlt.empty()) return;
+                          // 2. The dialog asked before the name the user chose was replaced.
+                          //    When ".txt" is appended, the file it names now has not been asked
+                          //    about.
+                          const std::string pfad = MitTxtEndung(gewaehlt);
+                          if (pfad != gewaehlt && platform.KindOf(pfad) == PathKind::File) {
+                            platform.AskYesNo(ErsetzenFrage(pfad), [&platform, &brett, pfad](bool ja) {
+                              if (ja) Schreiben(platform, brett, pfad);
+                            });
+                            return;
+                          }
+                          Schreiben(platform, brett, pfad);
+                        });
   });
 }
 
 void Laden(Platform& platform, Spielbrett& brett) {
   ImStartordner(platform, [&platform, &brett](const std::string& ordner) {
-    platform.FileDialog(Ladetitel, Spielsituationen, false, ordner, [&platform, &brett](const std::string& pfad) {
-      // 1. Only an existing regular file goes on; this covers a cancelled dialog.
-      if (platform.KindOf(pfad) != PathKind::File) return;
+    platform.FileDialog(Ladetitel, Spielsituationen, false, ordner,
+                        [&platform, &brett](const std::string& pfad) {
+                          // 1. Only an existing regular file goes on; this covers a cancelled dialog.
+                          if (platform.KindOf(pfad) != PathKind::File) return;
 
-      // 2. A file that exists but cannot be opened.
-      const std::unique_ptr<std::istream> datei = platform.OpenForReading(pfad);
-      if (!datei) {
-        Melden(platform, KeineSpielsituationMeldung);
-        return;
-      }
+                          // 2. A file that exists but cannot be opened.
+                          const std::unique_ptr<std::istream> datei = platform.OpenForReading(pfad);
+                          if (!datei) {
+                            Melden(platform, KeineSpielsituationMeldung);
+                            return;
+                          }
 
-      // 3. Judge the whole file before touching the board, so a refused file
-      //    leaves the current game exactly as it was.
-      const Leseergebnis ergebnis = StellungLesen(*datei);
-      if (!ergebnis) {
-        Melden(platform, Ladefehlermeldung(pfad, ergebnis.fehler));
-        return;
-      }
+                          // 3. Judge the whole file before touching the board, so a refused file
+                          //    leaves the current game exactly as it was.
+                          const Leseergebnis ergebnis = StellungLesen(*datei);
+                          if (!ergebnis) {
+                            Melden(platform, Ladefehlermeldung(pfad, ergebnis.fehler));
+                            return;
+                          }
 
-      // 4. Take it over: nothing of the previous position survives.
-      StellungUebernehmen(brett, *ergebnis.stellung);
-    });
+                          // 4. Take it over: nothing of the previous position survives.
+                          StellungUebernehmen(brett, *ergebnis.stellung);
+                        });
   });
 }
 

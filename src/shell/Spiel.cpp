@@ -99,8 +99,9 @@ void Spiel::MedienLaden() {
   };
   geladen(platform_.LoadPicture(BrettDatei), BrettDatei, medien_.BrettBild) &&
       geladen(platform_.LoadPicture(SchalterDatei), SchalterDatei, medien_.SchalterBild) &&
-      geladen(platform_.LoadPictureStrip(SteinDatei, bildschirm::SteinGroesse, bildschirm::SteinGroesse, 0, 2),
-              SteinDatei, medien_.SteinBild) &&
+      geladen(
+          platform_.LoadPictureStrip(SteinDatei, bildschirm::SteinGroesse, bildschirm::SteinGroesse, 0, 2),
+          SteinDatei, medien_.SteinBild) &&
       geladen(platform_.LoadSound(EinwurfklangDatei), EinwurfklangDatei, medien_.Einwurfklang) &&
       geladen(platform_.LoadSound(SiegklangDatei), SiegklangDatei, medien_.Siegklang);
 }

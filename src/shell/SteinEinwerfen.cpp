@@ -29,8 +29,8 @@ void Spiel::Fallschritt() {
 
   platform_.Clear();
   SchalterZeichnen();
-  platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(fall_->zug.spalte), bildschirm::SteinY(fall_->zeile),
-                      Nummer(brett_.SpielerAmZug()) - 1);
+  platform_.DrawImage(medien_.SteinBild, bildschirm::SteinX(fall_->zug.spalte),
+                      bildschirm::SteinY(fall_->zeile), Nummer(brett_.SpielerAmZug()) - 1);
   // The board picture covers the falling piece but for the holes.
   SpielfeldZeichnen();
   platform_.Present();

@@ -213,7 +213,8 @@ TEST(StartordnerTest, AFolderThatCouldNotBeMadeIsShownAndTheDialogStillOpens) {
 // the player chose, the folder) is still there when the answer comes.
 TEST(SpaeteAntwortenTest, EachStepOfASaveWaitsForItsAnswer) {
   FakePlatform platform;
-  platform.positionsFolder = {"/spiel/Beispiel-Situationen", {"Es fehlt die Berechtigung, dort zu schreiben."}};
+  platform.positionsFolder = {"/spiel/Beispiel-Situationen",
+                              {"Es fehlt die Berechtigung, dort zu schreiben."}};
   const std::string pfad = Ordner + "stellung.txt";
   platform.files[pfad] = "alt";
   platform.writeFailures[pfad] = std::errc::no_space_on_device;

@@ -34,9 +34,9 @@ class SpielFixture : public ::testing::Test {
     ASSERT_TRUE(spiel.Brett().ZugIn(ZuSpalte(spalte))) << "column " << spalte << " takes no piece";
     DurchlaufMit(112 + 54 * spalte + 5, 200, 1);
     ASSERT_TRUE(spiel.SteinFaellt());
-    fake.calls.erase(fake.calls.begin(), std::find_if(fake.calls.begin(), fake.calls.end(), [](const Call& c) {
-                       return c.kind == Kind::StartSound;
-                     }));
+    fake.calls.erase(fake.calls.begin(),
+                     std::find_if(fake.calls.begin(), fake.calls.end(),
+                                  [](const Call& c) { return c.kind == Kind::StartSound; }));
     FallAbwarten();
   }
 

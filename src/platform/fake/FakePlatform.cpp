@@ -209,7 +209,8 @@ void FakePlatform::WriteError(const std::string& text) {
 }
 
 void FakePlatform::FileDialog(const std::string& title, const FileType& type, bool save,
-                              const std::string& initialFolder, std::function<void(const std::string& path)> then) {
+                              const std::string& initialFolder,
+                              std::function<void(const std::string& path)> then) {
   Call& call = Record(Call::Kind::FileDialog);
   call.text = title + "|" + type.name + "|" + type.extension;
   call.save = save;

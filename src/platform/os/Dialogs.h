@@ -42,7 +42,8 @@ void AskYesNoBox(const DialogOwner& owner, const std::string& question,
 // The save dialog asks before an existing file is chosen; the open dialog
 // offers existing files only.
 void ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
-                const std::string& initialFolder, const std::function<void(const std::string& path)>& answered);
+                const std::string& initialFolder,
+                const std::function<void(const std::string& path)>& answered);
 
 // Calls the `answered` of a dialog, or of a save kept by the page
 // (Files.h), that has been answered since the last call; nothing where

@@ -39,11 +39,13 @@ void SdlPlatform::AskYesNo(const std::string& question, std::function<void(bool 
 }
 
 void SdlPlatform::FileDialog(const std::string& title, const FileType& type, bool save,
-                             const std::string& initialFolder, std::function<void(const std::string& path)> then) {
-  ChooseFile(OpenDialog(), title, type, save, initialFolder, [this, then = std::move(then)](const std::string& path) {
-    DialogClosed();
-    then(path);
-  });
+                             const std::string& initialFolder,
+                             std::function<void(const std::string& path)> then) {
+  ChooseFile(OpenDialog(), title, type, save, initialFolder,
+             [this, then = std::move(then)](const std::string& path) {
+               DialogClosed();
+               then(path);
+             });
 }
 
 void SdlPlatform::TakeAnswers() {

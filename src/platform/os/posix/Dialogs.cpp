@@ -88,7 +88,7 @@ bool QuestionNow(const DialogOwner& owner, const std::string& question) {
 }
 
 std::string FileNow(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
-                       const std::string& initialFolder) {
+                    const std::string& initialFolder) {
   std::string folder = initialFolder;
   for (int round = 0; round < MaxRounds; ++round) {
     // The player wants to leave: the game sees the request once this returns.
@@ -132,7 +132,8 @@ std::string FileNow(const DialogOwner& owner, const std::string& title, const Fi
 
 // The system's dialogs are modal and block: each answer is there when the
 // dialog closes.
-void ShowMessageBox(const DialogOwner& owner, const std::string& text, const std::function<void()>& answered) {
+void ShowMessageBox(const DialogOwner& owner, const std::string& text,
+                    const std::function<void()>& answered) {
   MessageNow(owner, text);
   answered();
 }
@@ -143,7 +144,8 @@ void AskYesNoBox(const DialogOwner& owner, const std::string& question,
 }
 
 void ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
-                const std::string& initialFolder, const std::function<void(const std::string& path)>& answered) {
+                const std::string& initialFolder,
+                const std::function<void(const std::string& path)>& answered) {
   answered(FileNow(owner, title, type, save, initialFolder));
 }
 

@@ -54,7 +54,8 @@ std::string NamesNotPaths(std::string text) {
 
 }  // namespace
 
-void ShowMessageBox(const DialogOwner& owner, const std::string& text, const std::function<void()>& answered) {
+void ShowMessageBox(const DialogOwner& owner, const std::string& text,
+                    const std::function<void()>& answered) {
   AwaitPageAnswer([answered](const std::string&) { answered(); });
   ShowPageMessage(owner.caption.c_str(), NamesNotPaths(text).c_str());
 }
@@ -66,10 +67,11 @@ void AskYesNoBox(const DialogOwner& owner, const std::string& question,
 }
 
 void ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
-                const std::string& initialFolder, const std::function<void(const std::string& path)>& answered) {
+                const std::string& initialFolder,
+                const std::function<void(const std::string& path)>& answered) {
   AwaitPageAnswer(answered);
-  ChoosePageFile(owner.caption.c_str(), title.c_str(), type.name.c_str(), type.extension.c_str(), save ? 1 : 0,
-                 initialFolder.c_str(), static_cast<double>(type.largest));
+  ChoosePageFile(owner.caption.c_str(), title.c_str(), type.name.c_str(), type.extension.c_str(),
+                 save ? 1 : 0, initialFolder.c_str(), static_cast<double>(type.largest));
 }
 
 }  // namespace qw

@@ -78,7 +78,7 @@ bool QuestionNow(const DialogOwner& owner, const std::string& question) {
 }
 
 std::string FileNow(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
-                       const std::string& initialFolder) {
+                    const std::string& initialFolder) {
   const FileDialogRequest request = MakeFileDialogRequest(title, type, save, initialFolder);
   // Room for the longest path Windows allows, not just MAX_PATH.
   std::vector<wchar_t> name(32768, L'\0');
@@ -104,7 +104,8 @@ std::string FileNow(const DialogOwner& owner, const std::string& title, const Fi
 
 // The system's dialogs are modal and block: each answer is there when the
 // dialog closes.
-void ShowMessageBox(const DialogOwner& owner, const std::string& text, const std::function<void()>& answered) {
+void ShowMessageBox(const DialogOwner& owner, const std::string& text,
+                    const std::function<void()>& answered) {
   MessageNow(owner, text);
   answered();
 }
@@ -115,7 +116,8 @@ void AskYesNoBox(const DialogOwner& owner, const std::string& question,
 }
 
 void ChooseFile(const DialogOwner& owner, const std::string& title, const FileType& type, bool save,
-                const std::string& initialFolder, const std::function<void(const std::string& path)>& answered) {
+                const std::string& initialFolder,
+                const std::function<void(const std::string& path)>& answered) {
   answered(FileNow(owner, title, type, save, initialFolder));
 }
 
