@@ -1,5 +1,5 @@
-# Built for the browser: the game ends early by throwing (Programmende), and
-# the readers catch the streams' failures; emscripten catches nothing unless
+# Built for the browser: each of the game's frames catches what fails inside
+# it (Programmlauf), and the readers catch the streams' failures; emscripten catches nothing unless
 # asked to, so the web preset compiles and links everything with
 # -fexceptions. The marker beside the game in its build folder is Linux's;
 # the page's file system has none (the page keeps the positions).
