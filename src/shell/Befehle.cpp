@@ -52,6 +52,29 @@ void Schreiben(Platform& platform, const Spielbrett& brett, const std::string& p
                            });
 }
 
+// The position in an existing file becomes the current one. A file that
+// cannot be opened, or whose contents the game refuses, leaves the game as
+// it was and is explained.
+void Uebernehmen(Platform& platform, Spielbrett& brett, const std::string& pfad) {
+  // 1. A file that exists but cannot be opened.
+  const std::unique_ptr<std::istream> datei = platform.OpenForReading(pfad);
+  if (!datei) {
+    Melden(platform, KeineSpielsituationMeldung);
+    return;
+  }
+
+  // 2. Judge the whole file before touching the board, so a refused file
+  //    leaves the current game exactly as it was.
+  const Leseergebnis ergebnis = StellungLesen(*datei);
+  if (!ergebnis) {
+    Melden(platform, Ladefehlermeldung(pfad, ergebnis.fehler));
+    return;
+  }
+
+  // 3. Take it over: nothing of the previous position survives.
+  StellungUebernehmen(brett, *ergebnis.stellung);
+}
+
 }  // namespace
 
 void Speichern(Platform& platform, const Spielbrett& brett) {
@@ -79,28 +102,24 @@ void Laden(Platform& platform, Spielbrett& brett) {
   ImStartordner(platform, [&platform, &brett](const std::string& ordner) {
     platform.FileDialog(Ladetitel, Spielsituationen, false, ordner,
                         [&platform, &brett](const std::string& pfad) {
-                          // 1. Only an existing regular file goes on; this covers a cancelled dialog.
-                          if (platform.KindOf(pfad) != PathKind::File) return;
-
-                          // 2. A file that exists but cannot be opened.
-                          const std::unique_ptr<std::istream> datei = platform.OpenForReading(pfad);
-                          if (!datei) {
-                            Melden(platform, KeineSpielsituationMeldung);
-                            return;
-                          }
-
-                          // 3. Judge the whole file before touching the board, so a refused file
-                          //    leaves the current game exactly as it was.
-                          const Leseergebnis ergebnis = StellungLesen(*datei);
-                          if (!ergebnis) {
-                            Melden(platform, Ladefehlermeldung(pfad, ergebnis.fehler));
-                            return;
-                          }
-
-                          // 4. Take it over: nothing of the previous position survives.
-                          StellungUebernehmen(brett, *ergebnis.stellung);
+                          // Only an existing regular file goes on; this covers a cancelled dialog.
+                          if (platform.KindOf(pfad) == PathKind::File) Uebernehmen(platform, brett, pfad);
                         });
   });
+}
+
+void LadenAus(Platform& platform, Spielbrett& brett, const std::string& pfad) {
+  switch (platform.KindOf(pfad)) {
+    case PathKind::File:
+      Uebernehmen(platform, brett, pfad);
+      return;
+    case PathKind::Folder:
+      Melden(platform, Ladefehlermeldung(pfad, {.meldung = "Das ist ein Ordner, keine Datei."}));
+      return;
+    case PathKind::None:
+      Melden(platform, Ladefehlermeldung(pfad, {.meldung = "Die Datei gibt es nicht."}));
+      return;
+  }
 }
 
 }  // namespace qw

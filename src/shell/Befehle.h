@@ -21,4 +21,8 @@ void Speichern(Platform& platform, const Spielbrett& brett);
 // message box. A cancelled dialog does nothing.
 void Laden(Platform& platform, Spielbrett& brett);
 
+// The file given on the command line, loaded as "Laden" loads the file the
+// player chose. A path that is no file is said out loud too.
+void LadenAus(Platform& platform, Spielbrett& brett, const std::string& pfad);
+
 }  // namespace qw

@@ -9,7 +9,7 @@ constexpr std::string_view Version = QW_VERSION;
 
 constexpr int StatusFalsch = 2;  // a wrong call, as quarzwiesel-cli has it
 
-constexpr std::string_view Aufrufzeile = "Aufruf: quarzwiesel [--help | --version]\n";
+constexpr std::string_view Aufrufzeile = "Aufruf: quarzwiesel [--help | --version | DATEI]\n";
 
 constexpr std::string_view Hilfe =
     "\n"
@@ -17,6 +17,7 @@ constexpr std::string_view Hilfe =
     "wirft einen Stein der Seite am Zug ein; \"PC spielt\" laesst den Computer einen\n"
     "Zug fuer sie machen; \"Speichern\" und \"Laden\" halten Stellungen in Textdateien.\n"
     "\n"
+    "  DATEI       beginnt mit der Spielsituation aus dieser Datei, wie \"Laden\"\n"
     "  --help      zeigt diese Hilfe\n"
     "  --version   zeigt die Version\n"
     "\n"
@@ -40,6 +41,15 @@ Befehlszeile BefehlszeileLesen(const std::vector<std::string_view>& argumente) {
   Befehlszeile befehlszeile;
   if (argumente.empty()) {
     befehlszeile.spielen = true;
+    return befehlszeile;
+  }
+  // One position file, named as the player's shell names it; "--" before a
+  // name that begins with "-".
+  const bool mitTrenner = argumente.size() == 2 && argumente.front() == "--";
+  if ((argumente.size() == 1 || mitTrenner) && !argumente.back().empty() &&
+      (mitTrenner || !argumente.back().starts_with("-"))) {
+    befehlszeile.spielen = true;
+    befehlszeile.datei = argumente.back();
     return befehlszeile;
   }
   // Anything unknown is refused, wherever it stands: a typing error must not

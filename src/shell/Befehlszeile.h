@@ -1,8 +1,8 @@
 #pragma once
 
-// The game's command line. The game itself takes no arguments; it answers
-// --help and --version without opening a window, and refuses anything else
-// before the window system is even asked.
+// The game's command line. The game takes one position file to start with,
+// or nothing; it answers --help and --version without opening a window, and
+// refuses anything else before the window system is even asked.
 
 #include <string>
 #include <string_view>
@@ -11,7 +11,8 @@
 namespace qw {
 
 struct Befehlszeile {
-  bool spielen = false;  // no arguments: open the window and play
+  bool spielen = false;  // open the window and play
+  std::string datei;     // with this position file loaded, if one was given
   int status = 0;        // otherwise the exit status,
   std::string ausgabe;   // what goes to standard output
   std::string fehler;    // and what to standard error

@@ -1,5 +1,8 @@
 #include "shell/Spiel.h"
 
+#include <utility>
+
+#include "shell/Befehle.h"
 #include "shell/Bildschirm.h"
 
 namespace qw {
@@ -15,11 +18,12 @@ constexpr const char* SiegklangDatei = "media/Siegklang.ogg";
 
 }  // namespace
 
-Spiel::Spiel(Platform& platform)
+Spiel::Spiel(Platform& platform, std::string startdatei)
     : platform_(platform),
       // "PC spielt" on a full board can only follow a loaded position; the
       // opponent reports it and the game ends after the message.
-      gegner_(brett_, [this](const std::string& meldung) { Verabschieden(meldung, 0); }) {}
+      gegner_(brett_, [this](const std::string& meldung) { Verabschieden(meldung, 0); }),
+      startdatei_(std::move(startdatei)) {}
 
 std::optional<int> Spiel::Schritt() {
   if (phase_ == Phase::Anfang) Starten();
@@ -61,6 +65,7 @@ void Spiel::Starten() {
   platform_.SetAlphaBlending();
   platform_.SetClearColor(bildschirm::Hintergrund);
   MedienLaden();
+  if (phase_ == Phase::Spielen && !startdatei_.empty()) LadenAus(platform_, brett_, startdatei_);
 }
 
 void Spiel::Durchlauf() {

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
   }
   try {
     qw::SdlPlatform platform;
-    qw::Spiel spiel(platform);
+    qw::Spiel spiel(platform, platform.FromStartFolder(befehlszeile.datei));
     return platform.RunFrames([&] { return qw::Programmlauf(platform, [&] { return spiel.Schritt(); }); });
   } catch (const qw::PlatformError& fehler) {
     // The platform could not start or open the window (no display): there is

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "SpielFixture.h"
+#include "positionfile/Stellungsdatei.h"
 #include "shell/Programmlauf.h"
 
 namespace qw {
@@ -98,6 +99,45 @@ INSTANTIATE_TEST_SUITE_P(
         UnbrauchbaresMedium{"media/Stein.jpg", "Die Datei ist kein lesbares PNG- oder JPEG-Bild."},
         UnbrauchbaresMedium{"media/Einwurfklang.ogg", "Die Datei ist kein lesbarer Ogg-Vorbis-Klang."},
         UnbrauchbaresMedium{"media/Siegklang.ogg", "Der Klang ist laenger als eine Minute."}));
+
+// A position file named on the command line is loaded once the window is
+// open, as "Laden" would; one the game cannot use is explained, and the game
+// starts as usual.
+TEST(StartdateiTest, LoadsTheFileOrSaysWhyNotAndPlaysOn) {
+  struct Fall {
+    const char* name;
+    const char* inhalt;  // nullptr: no such file
+    const char* meldung;
+  };
+  const Spielbrett geladen = test::BrettNachZuegen("4453");
+  const std::string gut = StellungSchreiben(geladen.Spielfeld(), geladen.SpielerAmZug());
+  const Fall faelle[] = {
+      {"good", gut.c_str(), ""},
+      {"refused", "nur eine Zeile\n",
+       "Die Spielsituation aus \"/spiel/start.txt\" konnte nicht geladen werden:\n"},
+      {"missing", nullptr,
+       "Die Spielsituation aus \"/spiel/start.txt\" konnte nicht geladen werden:\nDie Datei gibt es nicht."},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    FakePlatform fake;
+    if (fall.inhalt) fake.files["/spiel/start.txt"] = fall.inhalt;
+    Spiel spiel(fake, "/spiel/start.txt");
+    EXPECT_EQ(spiel.Schritt(), std::nullopt);
+    const auto meldungen = fake.Of(Kind::ShowMessage);
+    if (*fall.meldung == '\0') {
+      EXPECT_TRUE(meldungen.empty());
+      EXPECT_EQ(std::memcmp(spiel.Brett().Spielfeld(), geladen.Spielfeld(), sizeof(Feld)), 0);
+      EXPECT_EQ(spiel.Brett().SpielerAmZug(), geladen.SpielerAmZug());
+    } else {
+      ASSERT_EQ(meldungen.size(), 1u);
+      EXPECT_EQ(meldungen[0].text.substr(0, std::strlen(fall.meldung)), fall.meldung);
+      EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
+    }
+    // The first frame shows the board either way.
+    EXPECT_FALSE(fake.Of(Kind::Present).empty());
+  }
+}
 
 TEST(HauptschleifeTest, OnlyACloseRequestEndsTheLoopAndEveryPassPresentsOnce) {
   FakePlatform fake;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
@@ -67,7 +68,12 @@ SdlPlatform::Video::~Video() {
   SDL_Quit();
 }
 
-SdlPlatform::SdlPlatform() = default;
+SdlPlatform::SdlPlatform() : startFolder_(WorkingFolder()) {}
+
+std::string SdlPlatform::FromStartFolder(const std::string& path) const {
+  if (path.empty() || std::filesystem::path(path).is_absolute()) return path;
+  return startFolder_ + "/" + path;
+}
 
 // The window, its renderer and textures have owners that go after this body,
 // in the right order; what is left here is sound.

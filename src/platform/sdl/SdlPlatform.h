@@ -63,6 +63,11 @@ class SdlPlatform : public Platform {
   // system lets the call return.
   int RunFrames(const std::function<std::optional<int>()>& frame);
 
+  // A path given on the command line, as the folder the game was started in
+  // sees it: the platform makes the executable's folder the working
+  // directory, where a relative path would name another file.
+  std::string FromStartFolder(const std::string& path) const;
+
   void SetTitle(const std::string& title) override;
   void OpenWindow(int width, int height) override;
   void SetAlphaBlending() override;
@@ -145,6 +150,8 @@ class SdlPlatform : public Platform {
     Video& operator=(const Video&) = delete;
   };
 
+  // Taken before video_ enters the program's folder.
+  std::string startFolder_;
   Video video_;
   std::string title_;
   SdlOwner<SDL_Window> window_;
