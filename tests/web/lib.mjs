@@ -2,8 +2,9 @@
 // playwright-core, the site served on 127.0.0.1 with every other request
 // refused, and the game's canvas read as the window tests read the window.
 //
-// QW_NODE_MODULES names the folder whose node_modules holds playwright-core
-// (scripts/web installs it), QW_CHROMIUM the browser (/usr/bin/chromium).
+// QW_NODE_MODULES names the folder whose node_modules holds the tests' node
+// packages, playwright-core among them (scripts/web installs them),
+// QW_CHROMIUM the browser (/usr/bin/chromium).
 
 import assert from "node:assert/strict";
 import {mkdtemp, rm} from "node:fs/promises";
@@ -199,6 +200,33 @@ export async function openGame(page, url, load = "picture") {
   };
   if (load !== "none") await game.load(load === "picture");
   return game;
+}
+
+// Waits until the site is kept for a visit without a network: a service
+// worker controls the page and is active, and its one copy is filled. The
+// options say what the copy must be: `name`, if given, its name; `files` the
+// number of files it holds, or else at least `least`. Resolves to the copy's
+// name.
+export async function waitUntilKept(page, {name = null, files = null, least = 1, timeout = 20000} = {}) {
+  await page.waitForFunction(
+    async ({name, files, least}) => {
+      if (!navigator.serviceWorker.controller) return false;
+      const registration = await navigator.serviceWorker.getRegistration();
+      const names = await caches.keys();
+      if (registration.active?.state !== "activated" || names.length !== 1 || (name && names[0] !== name)) {
+        return false;
+      }
+      const count = (await (await caches.open(names[0])).keys()).length;
+      return files === null ? count >= least : count === files;
+    },
+    {name, files, least},
+    {timeout, polling: 300},
+  );
+  // Right after the copy is written Chromium's service worker may not see it
+  // yet; a player's next visit comes later.
+  await page.waitForTimeout(1500);
+  const [kept] = await page.evaluate(() => caches.keys());
+  return kept;
 }
 
 export function same(a, b) {

@@ -14,7 +14,7 @@ import {join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {after, before, test} from "node:test";
 
-import {openGame, startBrowser} from "./lib.mjs";
+import {openGame, startBrowser, waitUntilKept} from "./lib.mjs";
 import {filesOf, mixed, sameDates, secondVersion, versionOf} from "./versions.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
@@ -41,24 +41,7 @@ after(async () => {
 // Resolves to {file: SHA-256} of the kept files.
 async function keptAs(page, version) {
   const files = filesOf(version === First ? site : second).filter((file) => file !== "service-worker.js");
-  await page.waitForFunction(
-    async ([name, count]) => {
-      if (!navigator.serviceWorker.controller) return false;
-      const registration = await navigator.serviceWorker.getRegistration();
-      const names = await caches.keys();
-      return (
-        registration.active?.state === "activated" &&
-        names.length === 1 &&
-        names[0] === name &&
-        (await (await caches.open(name)).keys()).length === count
-      );
-    },
-    ["quarzwiesel-" + version, files.length],
-    {timeout: 20000, polling: 300},
-  );
-  // Right after the copy is written Chromium's service worker may not see it
-  // yet; a player's next visit comes later.
-  await page.waitForTimeout(1500);
+  await waitUntilKept(page, {name: "quarzwiesel-" + version, files: files.length});
   return page.evaluate(
     async ([name, files]) => {
       const cache = await caches.open(name);
