@@ -208,20 +208,33 @@ export async function openGame(page, url, load = "picture") {
 // number of files it holds, or else at least `least`. Resolves to the copy's
 // name.
 export async function waitUntilKept(page, {name = null, files = null, least = 1, timeout = 20000} = {}) {
-  await page.waitForFunction(
-    async ({name, files, least}) => {
-      if (!navigator.serviceWorker.controller) return false;
-      const registration = await navigator.serviceWorker.getRegistration();
-      const names = await caches.keys();
-      if (registration.active?.state !== "activated" || names.length !== 1 || (name && names[0] !== name)) {
-        return false;
-      }
-      const count = (await (await caches.open(names[0])).keys()).length;
-      return files === null ? count >= least : count === files;
-    },
-    {name, files, least},
-    {timeout, polling: 300},
-  );
+  // Asked from here rather than through waitForFunction: that takes the
+  // promise of an async check for a true answer, and so would not wait.
+  // A page that navigates meanwhile has no answer yet.
+  const until = Date.now() + timeout;
+  for (;;) {
+    const seen = await page
+      .evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const names = await caches.keys();
+        return {
+          controlled: Boolean(navigator.serviceWorker.controller),
+          state: registration?.active?.state || null,
+          names,
+          count: names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0,
+        };
+      })
+      .catch(() => null);
+    const filled = seen && (files === null ? seen.count >= least : seen.count === files);
+    if (filled && seen.controlled && seen.state === "activated" && (!name || seen.names[0] === name)) break;
+    if (Date.now() > until) {
+      throw new Error(
+        `waited in vain for the kept site (${name || "any version"}, ${files ?? `at least ${least}`} files): ` +
+          JSON.stringify(seen),
+      );
+    }
+    await page.waitForTimeout(300);
+  }
   // Right after the copy is written Chromium's service worker may not see it
   // yet; a player's next visit comes later.
   await page.waitForTimeout(1500);
