@@ -82,11 +82,23 @@ async function checked(page) {
 }
 
 // The game in a new tab of `game`'s browser once all its tabs are closed: the
-// version that waited becomes the one that answers.
+// version that waited becomes the one that answers. The browser hands over
+// only once the old version has no page left, which may be a moment after the
+// tab is closed: a tab opened before that is the old version's again, and
+// is closed to come back later, as a player would.
 async function nextVisit(game) {
   const context = game.page.context();
   await game.page.close();
-  return openGame(await context.newPage(), browser.site.url);
+  for (let visit = 1; ; visit++) {
+    const next = await openGame(await context.newPage(), browser.site.url);
+    const waits = await next.page.evaluate(async () =>
+      Boolean((await navigator.serviceWorker.getRegistration())?.waiting),
+    );
+    if (!waits) return next;
+    assert.ok(visit < 10, `the new version still waits after ${visit} visits`);
+    await next.page.close();
+    await new Promise((resolve) => setTimeout(resolve, 500));
+  }
 }
 
 test("a first visit fetches each file once, the kept copy included", async () => {
