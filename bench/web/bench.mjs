@@ -13,7 +13,7 @@
 //
 //   node bench.mjs GAME_SITE FLOOR_SITE [RUNS]
 
-import {startBrowser} from "../../tests/web/lib.mjs";
+import {startBrowser, waitUntilKept} from "../../tests/web/lib.mjs";
 
 const [gameSite, floorSite, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 9);
@@ -90,23 +90,8 @@ async function firstVisit(browser, link) {
 async function secondVisit(browser) {
   const game = await open(browser, true);
   await firstPicture(game);
-  await game.page.waitForFunction(
-    async () => {
-      if (!navigator.serviceWorker.controller) return false;
-      const registration = await navigator.serviceWorker.getRegistration();
-      const names = await caches.keys();
-      return (
-        registration.active?.state === "activated" &&
-        names.length === 1 &&
-        (await (await caches.open(names[0])).keys()).length >= 5
-      );
-    },
-    null,
-    {timeout: 30000, polling: 300},
-  );
-  // A player's second visit comes later: the kept copy settles first (right
-  // after it is written, Chromium's service worker may not see it yet).
-  await game.page.waitForTimeout(1500);
+  // The bare page's copy holds fewer files than the game's.
+  await waitUntilKept(game.page, {least: 5, timeout: 30000});
   await game.page.context().setOffline(true);
   const time = await firstPicture(game);
   await game.page.context().close();

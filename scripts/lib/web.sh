@@ -144,9 +144,10 @@ qw_build_vorbis_web() {
   qw_build_vorbis_libraries "$1" qw_web_cmake
 }
 
-# Prints the folder whose node_modules holds the browser tests' one package,
-# playwright-core, exactly as tests/web/package-lock.json pins it: installed
-# once per lock file into the cache, so a fresh clone needs no download.
+# Prints the folder whose node_modules holds the browser tests' node packages,
+# playwright-core and pngjs, with ESLint and Prettier for the JavaScript
+# check, exactly as tests/web/package-lock.json pins them: installed once per
+# lock file into the cache, so a fresh clone needs no download.
 qw_web_node_modules() {
   local root="$1" cache="$2" lock folder
   lock="$root/tests/web/package-lock.json"

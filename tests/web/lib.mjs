@@ -2,8 +2,9 @@
 // playwright-core, the site served on 127.0.0.1 with every other request
 // refused, and the game's canvas read as the window tests read the window.
 //
-// QW_NODE_MODULES names the folder whose node_modules holds playwright-core
-// (scripts/web installs it), QW_CHROMIUM the browser (/usr/bin/chromium).
+// QW_NODE_MODULES names the folder whose node_modules holds the tests' node
+// packages, playwright-core among them (scripts/web installs them),
+// QW_CHROMIUM the browser (/usr/bin/chromium).
 
 import assert from "node:assert/strict";
 import {mkdtemp, rm} from "node:fs/promises";
@@ -199,6 +200,46 @@ export async function openGame(page, url, load = "picture") {
   };
   if (load !== "none") await game.load(load === "picture");
   return game;
+}
+
+// Waits until the site is kept for a visit without a network: a service
+// worker controls the page and is active, and its one copy is filled. The
+// options say what the copy must be: `name`, if given, its name; `files` the
+// number of files it holds, or else at least `least`. Resolves to the copy's
+// name.
+export async function waitUntilKept(page, {name = null, files = null, least = 1, timeout = 20000} = {}) {
+  // Asked from here rather than through waitForFunction: that takes the
+  // promise of an async check for a true answer, and so would not wait.
+  // A page that navigates meanwhile has no answer yet.
+  const until = Date.now() + timeout;
+  for (;;) {
+    const seen = await page
+      .evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const names = await caches.keys();
+        return {
+          controlled: Boolean(navigator.serviceWorker.controller),
+          state: registration?.active?.state || null,
+          names,
+          count: names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0,
+        };
+      })
+      .catch(() => null);
+    const filled = seen && (files === null ? seen.count >= least : seen.count === files);
+    if (filled && seen.controlled && seen.state === "activated" && (!name || seen.names[0] === name)) break;
+    if (Date.now() > until) {
+      throw new Error(
+        `waited in vain for the kept site (${name || "any version"}, ${files ?? `at least ${least}`} files): ` +
+          JSON.stringify(seen),
+      );
+    }
+    await page.waitForTimeout(300);
+  }
+  // Right after the copy is written Chromium's service worker may not see it
+  // yet; a player's next visit comes later.
+  await page.waitForTimeout(1500);
+  const [kept] = await page.evaluate(() => caches.keys());
+  return kept;
 }
 
 export function same(a, b) {

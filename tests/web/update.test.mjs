@@ -14,7 +14,7 @@ import {join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {after, before, test} from "node:test";
 
-import {openGame, startBrowser} from "./lib.mjs";
+import {openGame, startBrowser, waitUntilKept} from "./lib.mjs";
 import {filesOf, mixed, sameDates, secondVersion, versionOf} from "./versions.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
@@ -41,24 +41,7 @@ after(async () => {
 // Resolves to {file: SHA-256} of the kept files.
 async function keptAs(page, version) {
   const files = filesOf(version === First ? site : second).filter((file) => file !== "service-worker.js");
-  await page.waitForFunction(
-    async ([name, count]) => {
-      if (!navigator.serviceWorker.controller) return false;
-      const registration = await navigator.serviceWorker.getRegistration();
-      const names = await caches.keys();
-      return (
-        registration.active?.state === "activated" &&
-        names.length === 1 &&
-        names[0] === name &&
-        (await (await caches.open(name)).keys()).length === count
-      );
-    },
-    ["quarzwiesel-" + version, files.length],
-    {timeout: 20000, polling: 300},
-  );
-  // Right after the copy is written Chromium's service worker may not see it
-  // yet; a player's next visit comes later.
-  await page.waitForTimeout(1500);
+  await waitUntilKept(page, {name: "quarzwiesel-" + version, files: files.length});
   return page.evaluate(
     async ([name, files]) => {
       const cache = await caches.open(name);
@@ -99,11 +82,23 @@ async function checked(page) {
 }
 
 // The game in a new tab of `game`'s browser once all its tabs are closed: the
-// version that waited becomes the one that answers.
+// version that waited becomes the one that answers. The browser hands over
+// only once the old version has no page left, which may be a moment after the
+// tab is closed: a tab opened before that is the old version's again, and
+// is closed to come back later, as a player would.
 async function nextVisit(game) {
   const context = game.page.context();
   await game.page.close();
-  return openGame(await context.newPage(), browser.site.url);
+  for (let visit = 1; ; visit++) {
+    const next = await openGame(await context.newPage(), browser.site.url);
+    const waits = await next.page.evaluate(async () =>
+      Boolean((await navigator.serviceWorker.getRegistration())?.waiting),
+    );
+    if (!waits) return next;
+    assert.ok(visit < 10, `the new version still waits after ${visit} visits`);
+    await next.page.close();
+    await new Promise((resolve) => setTimeout(resolve, 500));
+  }
 }
 
 test("a first visit fetches each file once, the kept copy included", async () => {

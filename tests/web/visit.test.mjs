@@ -16,7 +16,7 @@ import {join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {after, before, test} from "node:test";
 
-import {assertOnScreen, EmptyBoard, kind, same, startBrowser} from "./lib.mjs";
+import {assertOnScreen, EmptyBoard, kind, same, startBrowser, waitUntilKept} from "./lib.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const site = resolve(process.env.QW_SITE || join(root, "build/web"));
@@ -219,35 +219,11 @@ for (const file of ["quarzwiesel.js", "quarzwiesel.wasm", "quarzwiesel.data"]) {
 
 // --- The kept site ----------------------------------------------------------
 
-// Resolves to the names of the kept copies once the site is kept for a visit
-// without a network: a service worker controls the page and its one copy is
-// filled.
-async function kept(page, name = null) {
-  await page.waitForFunction(
-    async (name) => {
-      if (!navigator.serviceWorker.controller) return false;
-      const registration = await navigator.serviceWorker.getRegistration();
-      const names = await caches.keys();
-      return (
-        registration.active?.state === "activated" &&
-        names.length === 1 &&
-        (!name || names[0] === name) &&
-        (await (await caches.open(names[0])).keys()).length > 10
-      );
-    },
-    name,
-    {timeout: 20000, polling: 300},
-  );
-  // Right after the copy is written Chromium's service worker may not see it
-  // yet; a player's next visit comes later.
-  await page.waitForTimeout(1500);
-  return page.evaluate(() => caches.keys());
-}
-
 test("after one visit a reload without a network starts the game, and the browser offers to install it", async () => {
   const game = await browser.open({kept: true});
   const {page} = game;
-  await kept(page);
+  // More than ten files: the game's, the page's, its icons and the licences.
+  await waitUntilKept(page, {least: 11});
   const cdp = await page.context().newCDPSession(page);
   const {installabilityErrors} = await cdp.send("Page.getInstallabilityErrors");
   assert.deepEqual(
@@ -276,7 +252,7 @@ test("after one visit a reload without a network starts the game, and the browse
 test("the kept site answers a page only with files of the page's own version", async () => {
   const game = await browser.open({kept: true});
   const {page} = game;
-  const [name] = await kept(page);
+  const name = await waitUntilKept(page, {least: 11});
   const version = name.replace("quarzwiesel-", "");
   await page.context().setOffline(true);
   const answers = await page.evaluate(async (version) => {

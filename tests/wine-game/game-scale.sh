@@ -4,10 +4,9 @@
 # display settings set it) the game, which declares itself DPI aware, opens a
 # client area of 1008 x 792 showing the start picture enlarged twice without
 # smoothing, and a click at the centre of a column drops the piece there.
-#   game-scale.sh ZIP WINE-RUN LINUX-GAME    (QW_WM_CLOSE as for the Linux tests)
+#   game-scale.sh ZIP WINE-RUN    (QW_WM_CLOSE as for the Linux tests)
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-game-lib.sh" "$@"
-start_png="$(cd "$(dirname "${BASH_SOURCE[0]}")/../linux-game/data" && pwd)/start.png"
 
 qw_unpack_game "$QW_TMP/entpackt"
 

@@ -1,12 +1,15 @@
 # What the Windows game's window tests share: their arguments, the Linux
-# window tests' helpers (game-lib.sh) with Wine's slower start, and the zip
-# unpacked. Sourced first, with the test's arguments ZIP WINE-RUN LINUX-GAME;
-# sets zip, wine_run and linux_game.
+# window tests' helpers (game-lib.sh) with Wine's slower start, the recorded
+# start picture, and the zip unpacked. Sourced first, with the test's
+# arguments ZIP WINE-RUN; sets zip, wine_run and start_png.
 zip="$1"
 wine_run="$2"
-linux_game="$3"
 QW_TIMEOUT="${QW_TIMEOUT:-60}"  # Wine starts slowly on a busy machine
-source "$(dirname "${BASH_SOURCE[0]}")/../linux-game/game-lib.sh" "$linux_game"
+# No Linux game is started here: the helpers get none.
+source "$(dirname "${BASH_SOURCE[0]}")/../linux-game/game-lib.sh" ''
+# The Linux game's start picture, which its own test holds it to pixel for
+# pixel (game-play.sh): the Windows game must show the same.
+start_png="$(cd "$(dirname "${BASH_SOURCE[0]}")/../linux-game/data" && pwd)/start.png"
 qw_need compare
 [ -x "$wine_run" ] || { qw_fail "$wine_run is missing: Wine was not found when the build was configured"; qw_finish; }
 
