@@ -38,6 +38,9 @@ std::optional<int> Spiel::Schritt() {
       break;
     case Phase::Spielen:
       Durchlauf();
+      // The file from the command line comes after the first picture, so
+      // that a message about it stands beside the game's window.
+      if (!startdatei_.empty()) LadenAus(platform_, brett_, std::exchange(startdatei_, {}));
       break;
     case Phase::Fallen:
       Fallschritt();
@@ -65,7 +68,6 @@ void Spiel::Starten() {
   platform_.SetAlphaBlending();
   platform_.SetClearColor(bildschirm::Hintergrund);
   MedienLaden();
-  if (phase_ == Phase::Spielen && !startdatei_.empty()) LadenAus(platform_, brett_, startdatei_);
 }
 
 void Spiel::Durchlauf() {

@@ -19,8 +19,8 @@ namespace qw {
 // over many frames, so no frame ever waits for the player.
 class Spiel {
  public:
-  // `startdatei`: a position file to load once the window is open, as
-  // "Laden" would; none when empty.
+  // `startdatei`: a position file to load once the first picture is shown,
+  // as "Laden" would; none when empty.
   explicit Spiel(Platform& platform, std::string startdatei = {});
   // The opponent keeps pointers to this game and its board: a copy would
   // leave its opponent playing on the original.
@@ -86,7 +86,7 @@ class Spiel {
   Phase phase_ = Phase::Anfang;
   std::optional<Fall> fall_;  // while Fallen
   int status_ = 0;
-  std::string startdatei_;
+  std::string startdatei_;  // until it is loaded
 };
 
 }  // namespace qw

@@ -134,8 +134,13 @@ TEST(StartdateiTest, LoadsTheFileOrSaysWhyNotAndPlaysOn) {
       EXPECT_EQ(meldungen[0].text.substr(0, std::strlen(fall.meldung)), fall.meldung);
       EXPECT_EQ(spiel.Brett().AnzahlFreieFelder(), 42);
     }
-    // The first frame shows the board either way.
-    EXPECT_FALSE(fake.Of(Kind::Present).empty());
+    // The first picture comes before the file, and before any message about it.
+    const auto zuerst = [&fake](Kind kind) {
+      return std::find_if(fake.calls.begin(), fake.calls.end(),
+                          [kind](const Call& c) { return c.kind == kind; });
+    };
+    ASSERT_NE(zuerst(Kind::Present), fake.calls.end());
+    EXPECT_LT(zuerst(Kind::Present), zuerst(Kind::ShowMessage));
   }
 }
 
