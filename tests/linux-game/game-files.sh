@@ -90,4 +90,21 @@ answer_message speicherfehler || qw_fail "a save into a $blocked folder showed n
 
 qw_close_window "$win"
 qw_expect_exit spiel 0
+
+# 5. Started with a file, named as the player's shell names it, relative to
+#    the folder the game was started in: its position shows. A file the game
+#    refuses gets the message "Laden" gives, and the game starts empty.
+mkdir -p "$QW_TMP/anderswo"
+cp "$examples/Eroeffnung.txt" "$QW_TMP/anderswo/start stellung.txt"
+cp "$examples/kaputt.txt" "$QW_TMP/anderswo/kaputt.txt"
+cd "$QW_TMP/anderswo" || qw_finish
+qw_start_game mitdatei "$folder" "start stellung.txt" || qw_finish
+qw_wait_board "$win" mitdatei "$(qw_board_of "$QW_TMP/anderswo/start stellung.txt")" "started with a file"
+qw_close_window "$win"
+qw_expect_exit mitdatei 0
+qw_start_game kaputtedatei "$folder" kaputt.txt || qw_finish
+answer_message kaputtedatei-meldung || qw_fail "a refused file on the command line showed no message"
+qw_wait_board "$win" kaputtedatei "0000000/0000000/0000000/0000000/0000000/0000000" "started with a refused file"
+qw_close_window "$win"
+qw_expect_exit kaputtedatei 0
 qw_finish

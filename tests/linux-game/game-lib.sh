@@ -21,12 +21,14 @@ qw_game_folder() {
   echo "$folder"
 }
 
-# qw_start_game NAME FOLDER: starts the game and sets `win` to its window's id
-# once the first frame is on screen (the background shows left of the board).
-# Not in a $(...): the game must stay a child of the test's own shell.
+# qw_start_game NAME FOLDER [ARG...]: starts the game and sets `win` to its
+# window's id once the first frame is on screen (the background shows left of
+# the board). Not in a $(...): the game must stay a child of the test's own
+# shell.
 qw_start_game() {
   local name="$1" folder="$2"
-  qw_run "$name" "$folder/$(basename "$QW_GAME_BUILT")"
+  shift 2
+  qw_run "$name" "$folder/$(basename "$QW_GAME_BUILT")" "$@"
   win="$(qw_window "$QW_TITLE")" || return 1
   qw_wait_pixel "$win" start 95 200 "$QW_BROWN" || return 1
 }
