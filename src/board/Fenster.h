@@ -4,6 +4,8 @@
 // colour fills it. The judge, the opponent's quick look through one cell and
 // its threat lists all go through these windows.
 
+#include <optional>
+
 #include "board/Spielbrett.h"
 
 namespace qw {
@@ -43,6 +45,20 @@ constexpr Farbe Linie(const Feld& feld, const Fenster& f) {
   return erste;
 }
 
+// The first line of four through the piece at (spalte, zeile), in the order
+// horizontal, vertical, rising, falling; none when the piece lies in no line.
+constexpr std::optional<Fenster> LinieDurch(const Feld& feld, int spalte, int zeile) {
+  constexpr int Richtungen[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+  for (const auto& richtung : Richtungen) {
+    // The windows of this direction whose cell k is this one.
+    for (int k = 0; k < Linienlaenge; ++k) {
+      const Fenster f{spalte - k * richtung[0], zeile - k * richtung[1], richtung[0], richtung[1]};
+      if (f.AufDemBrett() && Linie(feld, f) != Farbe::Leer) return f;
+    }
+  }
+  return std::nullopt;
+}
+
 // Whether the piece at (spalte, zeile) lies in a line of four of its own
 // colour: some window through the cell is a line.
 //
@@ -52,15 +68,7 @@ constexpr Farbe Linie(const Feld& feld, const Fenster& f) {
 // where lines of both colours could meet, it still asks Spielausgang, whose
 // scan order then decides.
 constexpr bool VierDurch(const Feld& feld, int spalte, int zeile) {
-  constexpr int Richtungen[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-  for (const auto& richtung : Richtungen) {
-    // The windows of this direction whose cell k is this one.
-    for (int k = 0; k < Linienlaenge; ++k) {
-      const Fenster f{spalte - k * richtung[0], zeile - k * richtung[1], richtung[0], richtung[1]};
-      if (f.AufDemBrett() && Linie(feld, f) != Farbe::Leer) return true;
-    }
-  }
-  return false;
+  return LinieDurch(feld, spalte, zeile).has_value();
 }
 
 }  // namespace qw

@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qw {
 
@@ -72,6 +73,31 @@ struct Loaded {
 struct PositionFolder {
   std::string path;
   Failure failure;
+};
+
+// What happened in the game, told to whatever watches it from outside its
+// picture: the page around it in the browser. Sides are numbered as in
+// position files, 1 red and 2 yellow; columns and rows from 0, row 0 at the
+// bottom.
+struct GameEvent {
+  enum class Kind {
+    NewGame,         // the board is empty; `side` begins
+    PositionLoaded,  // `board` is on the board now, `side` to move
+    PieceLanded,     // a piece of `side` came to rest at (`column`, `row`)
+    GameOver,        // `side` won along `line`; side 0 and no line: a draw
+  };
+  struct Cell {
+    int column, row;
+    friend bool operator==(Cell, Cell) = default;
+  };
+  Kind kind;
+  int side = 0;
+  int column = -1, row = -1;
+  // The rows from the top down, each seven digits 0 to 2, joined by "/", as
+  // in the tool's position lines: "0000000/.../0001000".
+  std::string board{};
+  std::vector<Cell> line{};
+  friend bool operator==(const GameEvent&, const GameEvent&) = default;
 };
 
 class Platform {
@@ -164,6 +190,9 @@ class Platform {
   virtual void TakeAnswers() = 0;
   // Writes the text to standard error exactly as given.
   virtual void WriteError(const std::string& text) = 0;
+  // Tells what happened to whatever watches the game from outside its
+  // picture; on the desktop nothing does.
+  virtual void Report(const GameEvent& event) = 0;
 
   // --- Files --------------------------------------------------------------
   // The executable's folder, which the platform made the working directory.

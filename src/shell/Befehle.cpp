@@ -38,6 +38,18 @@ void ImStartordner(Platform& platform, std::function<void(const std::string& ord
                        });
 }
 
+// The board as the rows of a position line, from the top down.
+std::string Brettzeilen(const Spielbrett& brett) {
+  std::string zeilen;
+  for (int zeile = Oberste; zeile >= 0; --zeile) {
+    for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
+      zeilen += static_cast<char>('0' + Nummer(brett.Spielfeld()[spalte][zeile]));
+    }
+    if (zeile > 0) zeilen += '/';
+  }
+  return zeilen;
+}
+
 // A message about a failed command; clicks made while it was open are forgotten.
 void Melden(Platform& platform, const std::string& meldung) {
   platform.ShowMessage(meldung, [&platform] { platform.FlushMouse(); });
@@ -73,6 +85,9 @@ void Uebernehmen(Platform& platform, Spielbrett& brett, const std::string& pfad)
 
   // 3. Take it over: nothing of the previous position survives.
   StellungUebernehmen(brett, *ergebnis.stellung);
+  platform.Report({.kind = GameEvent::Kind::PositionLoaded,
+                   .side = Nummer(brett.SpielerAmZug()),
+                   .board = Brettzeilen(brett)});
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ void Spiel::Schalterbefehl(int schalter) {
       break;
     case 3:  // "Neu": the side to move stays and begins the new game.
       brett_.SpielfeldLeeren();
+      NeuesSpiel();
       break;
     case 4:
     case 5:

@@ -68,6 +68,11 @@ void Spiel::Starten() {
   platform_.SetAlphaBlending();
   platform_.SetClearColor(bildschirm::Hintergrund);
   MedienLaden();
+  if (phase_ == Phase::Spielen) NeuesSpiel();
+}
+
+void Spiel::NeuesSpiel() {
+  platform_.Report({.kind = GameEvent::Kind::NewGame, .side = Nummer(brett_.SpielerAmZug())});
 }
 
 void Spiel::Durchlauf() {

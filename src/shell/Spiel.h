@@ -74,7 +74,9 @@ class Spiel {
   // the fall. The rest follows frame by frame.
   void SteinEinwerfen(Zug zug);
   void Fallschritt();
-  void SpielendeZeigen(Ausgang ergebnis);
+  void SpielendeZeigen(Ausgang ergebnis, Zug letzter);
+  // The board is empty: a new game begins with the side to move.
+  void NeuesSpiel();
   void ErgebnisAbwarten();
   // Shows `meldung`; once it is answered the game ends with `status`.
   void Verabschieden(const std::string& meldung, int status);

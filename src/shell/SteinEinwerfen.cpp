@@ -1,3 +1,4 @@
+#include "board/Fenster.h"
 #include "shell/Bildschirm.h"
 #include "shell/Spiel.h"
 
@@ -36,17 +37,21 @@ void Spiel::Fallschritt() {
   platform_.Present();
   if (fall_->zeile-- > fall_->zug.zeile) return;
 
-  brett_.Einwerfen(fall_->zug);
+  const Zug zug = fall_->zug;
+  const int seite = Nummer(brett_.SpielerAmZug());
+  brett_.Einwerfen(zug);
   fall_.reset();
   phase_ = Phase::Spielen;
+  platform_.Report(
+      {.kind = GameEvent::Kind::PieceLanded, .side = seite, .column = zug.spalte, .row = zug.zeile});
   const Ausgang ergebnis = brett_.Spielausgang();
-  if (ergebnis != Ausgang::SpielLaeuft) SpielendeZeigen(ergebnis);
+  if (ergebnis != Ausgang::SpielLaeuft) SpielendeZeigen(ergebnis, zug);
 }
 
 // Drawn over the last frame of the fall, without clearing, so the final
 // position stays visible under the band. Keys pressed during the fall do not
 // count.
-void Spiel::SpielendeZeigen(Ausgang ergebnis) {
+void Spiel::SpielendeZeigen(Ausgang ergebnis, Zug letzter) {
   platform_.SetDrawColor(Black);
   platform_.FillRect(bildschirm::BandX, bildschirm::BandY, bildschirm::BandBreite, bildschirm::BandHoehe);
 
@@ -68,6 +73,17 @@ void Spiel::SpielendeZeigen(Ausgang ergebnis) {
   platform_.Present();
   platform_.FlushKeys();
   phase_ = Phase::Ergebnis;
+
+  // The line the last piece completed; a line elsewhere (from a loaded
+  // position) is not named.
+  GameEvent ende{.kind = GameEvent::Kind::GameOver};
+  if (ergebnis != Ausgang::Remis) {
+    ende.side = static_cast<int>(ergebnis);
+    if (const auto linie = LinieDurch(brett_.Spielfeld(), letzter.spalte, letzter.zeile)) {
+      for (int k = 0; k < Linienlaenge; ++k) ende.line.push_back({linie->SpalteVon(k), linie->ZeileVon(k)});
+    }
+  }
+  platform_.Report(ende);
 }
 
 // The result stays until a key is pressed; clicks made meanwhile are
@@ -83,6 +99,7 @@ void Spiel::ErgebnisAbwarten() {
   platform_.FlushMouse();
   brett_.SpielfeldLeeren();
   phase_ = Phase::Spielen;
+  NeuesSpiel();
 }
 
 }  // namespace qw

@@ -1,6 +1,6 @@
 // The browser edition in headless Chromium, played as a person would: the
 // start picture, moves, "PC spielt", a notice, a won game and the key after
-// it, saving, a reload, loading, an imported file, the download, the scaled
+// it (and what the page around the picture hears of them), saving, a reload, loading, an imported file, the download, the scaled
 // picture, a browser without lasting storage, and the ends.
 //
 //   QW_SITE=build/web QW_NODE_MODULES=... node --test tests/web/page.test.mjs
@@ -79,8 +79,12 @@ test('a click drops a red piece, "PC spielt" answers, a notice keeps its click',
   );
 });
 
-test("a win shows the band, a click does not end it, a key starts the next game", async () => {
+test("a win shows the band, a click does not end it, a key starts the next game; the page hears each", async () => {
   const game = await browser.open();
+  await game.page.evaluate(() => {
+    window.qwEvents = [];
+    window.addEventListener("quarzwiesel", (event) => window.qwEvents.push(event.detail));
+  });
   const moves = [
     [0, "0000000/0000000/0000000/0000000/0000000/1000000"],
     [1, "0000000/0000000/0000000/0000000/0000000/1200000"],
@@ -107,6 +111,35 @@ test("a win shows the band, a click does not end it, a key starts the next game"
     async () => kind(await game.pixel(112 + 54 * 6 + 27, 29)) === "gelb",
     "yellow, the loser, hovering to begin",
   );
+
+  // What the page around the picture heard: each piece where it landed, the
+  // win with its line, and the next game, which yellow begins.
+  const events = await game.page.evaluate(() => window.qwEvents);
+  const pieces = events.filter((event) => event.kind === "stein").map((e) => [e.side, e.column, e.row]);
+  assert.deepEqual(pieces, [
+    [1, 0, 0],
+    [2, 1, 0],
+    [1, 0, 1],
+    [2, 1, 1],
+    [1, 0, 2],
+    [2, 1, 2],
+    [1, 0, 3],
+  ]);
+  const none = {column: -1, row: -1, board: "", line: []};
+  assert.deepEqual(events.slice(-2), [
+    {
+      ...none,
+      kind: "ende",
+      side: 1,
+      line: [
+        [0, 0],
+        [0, 1],
+        [0, 2],
+        [0, 3],
+      ],
+    },
+    {...none, kind: "neu", side: 2},
+  ]);
 });
 
 test("Speichern keeps the position through a reload; the download is the file the Linux game writes", async () => {

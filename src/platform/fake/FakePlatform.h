@@ -93,6 +93,8 @@ class FakePlatform : public Platform {
 
   // --- What the game did ---------------------------------------------------
   std::vector<Call> calls;
+  // What the game reported, in order.
+  std::vector<GameEvent> events;
   Color drawColor = White;
 
   // The answer held back while answerLater is set comes now, as if the
@@ -138,6 +140,7 @@ class FakePlatform : public Platform {
                   std::function<void(const std::string& path)> then) override;
   void TakeAnswers() override;
   void WriteError(const std::string& text) override;
+  void Report(const GameEvent& event) override { events.push_back(event); }
   std::string WorkingDirectory() override { return workingDirectory; }
   PositionFolder PositionsFolder() override;
   PathKind KindOf(const std::string& path) override;

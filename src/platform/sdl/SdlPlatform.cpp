@@ -14,6 +14,7 @@
 #include "platform/WindowScale.h"
 #include "platform/os/DisplayScale.h"
 #include "platform/os/Files.h"
+#include "platform/os/GameEvents.h"
 #include "platform/os/ProgramFolder.h"
 #include "platform/os/Startup.h"
 
@@ -130,6 +131,10 @@ int SdlPlatform::ScaleOfWindow(int width, int height) {
 
 void SdlPlatform::WriteError(const std::string& text) {
   std::cerr << text << std::flush;
+}
+
+void SdlPlatform::Report(const GameEvent& event) {
+  TellOutside(event);
 }
 
 std::string SdlPlatform::WorkingDirectory() {

@@ -101,6 +101,7 @@ class SdlPlatform : public Platform {
                   std::function<void(const std::string& path)> then) override;
   void TakeAnswers() override;
   void WriteError(const std::string& text) override;
+  void Report(const GameEvent& event) override;
 
   std::string WorkingDirectory() override;
   PositionFolder PositionsFolder() override;
