@@ -23,7 +23,7 @@ export default [
     files: ["src/platform/os/web/*.js"],
     languageOptions: {
       sourceType: "script",
-      globals: {...globals.browser, Module: "writable", FS: "readonly", Asyncify: "readonly", exit: "readonly"},
+      globals: {...globals.browser, Module: "writable", FS: "readonly", exit: "readonly"},
     },
   },
   {

@@ -302,7 +302,7 @@ test("a file from the computer that cannot or should not be read is refused befo
     });
     await drop(game, 3, `${Empty}/0001000`);
     for (const [file, refusal] of [
-      [huge, /^Die Datei "riesig\.txt" ist zu gross fuer eine Spielsituation/],
+      [huge, /^Die Datei "riesig\.txt" ist zu groß für eine Spielsituation/],
       [
         {name: "unlesbar.txt", mimeType: "text/plain", buffer: Buffer.from(exampleText, "latin1")},
         /^Die Datei "unlesbar\.txt" konnte nicht gelesen werden/,
@@ -381,9 +381,9 @@ test("a stored position and a shipped example can be deleted, after a question, 
   const remove = async (name, answer) => {
     await listed(game);
     await page.locator("#qw-dialog select").selectOption(name);
-    await page.getByRole("button", {name: "Loeschen \u2026"}).click();
+    await page.getByRole("button", {name: "Löschen \u2026"}).click();
     const question = await game.dialog();
-    assert.equal(question.text, `Soll "${name}" geloescht werden?\nDas laesst sich nicht rueckgaengig machen.`);
+    assert.equal(question.text, `Soll "${name}" gelöscht werden?\nDas lässt sich nicht rückgängig machen.`);
     await page.getByRole("button", {name: answer}).click();
     return game.dialog(); // "Laden" again, with what is left
   };

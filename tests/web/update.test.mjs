@@ -172,7 +172,7 @@ test('a first visit during an upload names the file of another version, and "Neu
   const {page} = game;
   await page.locator("#qw-reload").waitFor({timeout: 15000});
   const text = await page.locator("#qw-loading-text").textContent();
-  assert.match(text, /^Die Datei quarzwiesel\.js gehoert zu einer anderen Version des Spiels als diese Seite/);
+  assert.match(text, /^Die Datei quarzwiesel\.js gehört zu einer anderen Version des Spiels als diese Seite/);
   assert.doesNotMatch(text, /Verbindung/);
   browser.site.use(second);
   await page.locator("#qw-reload").click();
@@ -199,7 +199,7 @@ test("a kept copy gone bad is never run: the page says so, and the next load com
   await page.locator("#qw-reload").waitFor({timeout: 15000});
   assert.match(
     await page.locator("#qw-loading-text").textContent(),
-    /^Die Datei quarzwiesel\.wasm gehoert zu einer anderen Version des Spiels als diese Seite/,
+    /^Die Datei quarzwiesel\.wasm gehört zu einer anderen Version des Spiels als diese Seite/,
   );
   await page.locator("#qw-reload").click();
   await game.waitFor(async () => (await game.board()).startsWith("0000000/"), 'the game after "Neu laden"');

@@ -285,7 +285,7 @@ test("the page says how to play, links the licences, and asks for nothing that i
   assert.deepEqual(failures, []);
   assert.match(
     await page.locator("#qw-help").textContent(),
-    /Ein Klick \(oder Tippen\) auf eine Spalte wirft dort einen Stein der Seite am Zug ein,\s+„PC spielt“ laesst den Computer fuer sie ziehen/,
+    /Ein Klick \(oder Tippen\) auf eine Spalte wirft dort einen Stein der Seite am Zug ein,\s+„PC spielt“ lässt den Computer für sie ziehen/,
   );
   await shoot(page, "desktop");
 

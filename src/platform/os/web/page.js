@@ -5,7 +5,8 @@
 // 2. Keys: the game takes them from the whole page, except those the browser
 //    keeps for itself, the modifiers alone and those typed into the page's
 //    dialogs. A tap on a touch screen is a click and a key.
-// 3. The line under the picture, where the page says what it has to say.
+// 3. The line under the picture, where the page says what it has to say,
+//    and the voice that says it to a screen reader too.
 // 4. The game's dialogs as the page's own (<dialog>, modal). The game's C++
 //    (os/web/Dialogs.cpp) shows one and goes on with its frames; the answer
 //    waits in the page until the game takes it (os/web/PageAnswers.cpp).
@@ -26,6 +27,8 @@ Module.qwPage = (() => {
   const line = byId("qw-line");
   const below = byId("qw-below");
   const dialog = byId("qw-dialog");
+  const moves = byId("qw-moves");
+  const voiced = byId("qw-voice");
 
   // --- 1. Scale -----------------------------------------------------------
   // The largest whole number of device pixels per game pixel that fits the
@@ -37,7 +40,10 @@ Module.qwPage = (() => {
     const Width = picture.width;
     const Height = picture.height;
     const ratio = window.devicePixelRatio || 1;
-    const spare = below.offsetHeight + 8;
+    // Beside the picture: the page's line and the help. The moves go on
+    // below them, where the page scrolls when they do not fit, so that the
+    // picture keeps its size from the first move to the last.
+    const spare = moves.offsetTop + 8;
     const width = window.innerWidth;
     const height = Math.max(1, window.innerHeight - spare);
     const scale = Math.floor(Math.min((width * ratio) / Width, (height * ratio) / Height));
@@ -171,7 +177,22 @@ Module.qwPage = (() => {
   }
 
   // --- 3. The line under the picture ---------------------------------------
+  // A polite voice: it waits until the screen reader has finished what it
+  // was saying. Each sentence is a new paragraph, so that the same words
+  // twice (two draws in a row) are said twice; the last few are kept.
+  const Kept = 4;
+  function voice(text) {
+    voiced.append(element("p", {textContent: text}));
+    while (voiced.childElementCount > Kept) voiced.firstElementChild.remove();
+  }
+
   function say(text, link) {
+    restore(text, link);
+    voice(text);
+  }
+
+  // The line as it stands when nothing happened: nothing new to hear.
+  function restore(text, link) {
     line.textContent = text;
     if (link) {
       line.append(" ", link);
@@ -211,7 +232,17 @@ Module.qwPage = (() => {
         if (button.main) main = node;
         row.append(node);
       }
-      dialog.replaceChildren(element("h2", {textContent: caption}), ...body, row);
+      // A screen reader names the dialog by its caption and reads its text.
+      const heading = element("h2", {id: "qw-dialog-caption", textContent: caption});
+      dialog.replaceChildren(heading, ...body, row);
+      dialog.setAttribute("aria-labelledby", heading.id);
+      const text = dialog.querySelector(".qw-text");
+      if (text) {
+        text.id = "qw-dialog-text";
+        dialog.setAttribute("aria-describedby", text.id);
+      } else {
+        dialog.removeAttribute("aria-describedby");
+      }
       dialog.oncancel = (event) => {
         event.preventDefault();
         finish(cancel);
@@ -331,5 +362,5 @@ Module.qwPage = (() => {
   // resume); the canvas takes the focus, so that keys go to the game.
   canvas.addEventListener("mousedown", () => canvas.focus({preventScroll: true}));
 
-  return {line, dialog, place, say, element, show, modal, message, ask, question};
+  return {line, dialog, place, say, restore, voice, element, show, modal, message, ask, question};
 })();

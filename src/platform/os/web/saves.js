@@ -12,8 +12,9 @@
 // without end.
 
 Module.qwSaves = (() => {
-  const {say, element, show, modal, message, ask, dialog} = Module.qwPage;
+  const {say, restore, element, show, modal, message, ask, dialog} = Module.qwPage;
   const {ready, standing} = Module.qwStore;
+  const {nextLoadFrom} = Module.qwPartie;
 
   // Where the game finds a chosen position, for the moment it reads it.
   const HandOverFolder = "/Gewaehlt";
@@ -54,7 +55,7 @@ Module.qwSaves = (() => {
   function withdraw() {
     if (offered) URL.revokeObjectURL(offered);
     offered = null;
-    say(standing());
+    restore(standing());
   }
 
   // A name as the line under the picture shows it: a long one shortened in
@@ -85,7 +86,7 @@ Module.qwSaves = (() => {
       await positions.write(name, bytes);
     } catch (error) {
       console.warn("IndexedDB:", error);
-      offer(name, bytes, "\u201e" + shown(name) + "\u201c ist nicht gespeichert, laesst sich aber");
+      offer(name, bytes, "\u201e" + shown(name) + "\u201c ist nicht gespeichert, lässt sich aber");
       return error && error.name === "QuotaExceededError" ? SaveResult.full : SaveResult.failed;
     }
     if (!positions.kept && !refusalTold) {
@@ -116,6 +117,8 @@ Module.qwSaves = (() => {
     FS.mkdirTree(HandOverFolder);
     const path = HandOverFolder + "/" + name;
     FS.writeFile(path, bytes);
+    // The moves under the picture begin anew from it, and name it.
+    nextLoadFrom("\u201e" + shown(name) + "\u201c");
     Module.qwAfterAnswer(() => {
       try {
         FS.unlink(path);
@@ -172,9 +175,9 @@ Module.qwSaves = (() => {
             document.title,
             'Die Datei "' +
               name +
-              '" ist zu gross fuer eine Spielsituation: ' +
+              '" ist zu groß für eine Spielsituation: ' +
               sizeInWords(file.size) +
-              ", hoechstens " +
+              ", höchstens " +
               sizeInWords(largest) +
               ".",
           );
@@ -190,7 +193,7 @@ Module.qwSaves = (() => {
             'Die Datei "' +
               name +
               '" konnte nicht gelesen werden:\n' +
-              "der Browser gibt sie nicht heraus (geloescht, gesperrt oder zu gross?).",
+              "der Browser gibt sie nicht heraus (gelöscht, gesperrt oder zu groß?).",
           );
           return resolve("");
         }
@@ -229,7 +232,7 @@ Module.qwSaves = (() => {
           ];
       const buttons = [{text: "Laden", main: true, value: () => (list.value ? {name: list.value} : undefined)}];
       if (names.length)
-        buttons.push({text: "Loeschen \u2026", value: () => (list.value ? {deleting: list.value} : undefined)});
+        buttons.push({text: "Löschen \u2026", value: () => (list.value ? {deleting: list.value} : undefined)});
       buttons.push(
         {text: "Vom Computer laden \u2026", value: {importing: true}},
         {text: "Abbrechen", value: {name: ""}},
@@ -247,7 +250,7 @@ Module.qwSaves = (() => {
         if (
           await ask(
             caption,
-            'Soll "' + choice.deleting + '" geloescht werden?\n' + "Das laesst sich nicht rueckgaengig machen.",
+            'Soll "' + choice.deleting + '" gelöscht werden?\n' + "Das lässt sich nicht rückgängig machen.",
           )
         ) {
           try {
