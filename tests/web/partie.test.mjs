@@ -155,6 +155,9 @@ test("on a phone held upright a long list wraps under the picture, which keeps i
   // Columns 1 to 3 filled, 18 moves without a four.
   await play(game, [0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2], {tap: true});
   await game.waitFor(async () => (await listed(page)).moves.length === 18, "18 moves listed");
+  // The page places the picture anew whenever the window changes (a phone's
+  // address bar coming or going): the moves must not count then either.
+  await page.evaluate(() => window.dispatchEvent(new Event("resize")));
   const list = await page.locator("#qw-moves").boundingBox();
   const after = await canvas.boundingBox();
   assert.deepEqual(after, before, "the picture moved or changed its size");
