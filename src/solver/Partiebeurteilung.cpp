@@ -11,7 +11,8 @@ Verlust Verschenkt(int vorher, int gespielt) {
 // The score of a move is minus the score of the position it leaves, so each
 // position is solved once, all of them shared out among the solver's
 // threads, the opening's costly ones first.
-std::vector<Zugurteil> PartieBeurteilen(Loeser& loeser, const Partie& partie, const Loeser::Fortschritt& geloest) {
+std::vector<Zugurteil> PartieBeurteilen(Loeser& loeser, const Partie& partie,
+                                        const Loeser::Fortschritt& geloest) {
   const std::size_t zuege = partie.spalten.size();
   std::vector<Bitstellung> stellungen = partie.stellungen;
   Bitstellung ende;

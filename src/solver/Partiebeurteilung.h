@@ -24,6 +24,7 @@ struct Zugurteil {
 
 // Judges every move of the game, one Zugurteil per move. `geloest` hears of each
 // position once it is solved (Loeser::Werte).
-std::vector<Zugurteil> PartieBeurteilen(Loeser& loeser, const Partie& partie, const Loeser::Fortschritt& geloest = {});
+std::vector<Zugurteil> PartieBeurteilen(Loeser& loeser, const Partie& partie,
+                                        const Loeser::Fortschritt& geloest = {});
 
 }  // namespace qw
