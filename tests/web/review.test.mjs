@@ -97,7 +97,12 @@ async function assertBelowPicture(game) {
 test("after a lost game the review marks exactly the move that threw the win away; a new game takes the control away", async () => {
   const requests = [];
   const game = await browser.open({
-    beforeStart: async (context) => context.on("request", (request) => requests.push(request.url())),
+    // The page's own requests, as on the bench's first visit: the service
+    // worker, which keeps the whole site once the page is in, is left out.
+    beforeStart: async (context) => {
+      context.on("request", (request) => requests.push(request.url()));
+      await context.addInitScript(() => (ServiceWorkerContainer.prototype.register = () => new Promise(() => {})));
+    },
   });
   assert.deepEqual(
     requests.filter((url) => ReviewFile.test(url)),
@@ -117,8 +122,9 @@ test("after a lost game the review marks exactly the move that threw the win awa
   await assertBelowPicture(game);
   await shoot(game.page, "review-desktop");
 
-  // A click on the picture after the result starts the next game.
+  // A key for the picture after the result starts the next game.
   await game.click(250, 200);
+  await game.page.keyboard.press("Enter");
   await game.page.locator("#qw-review").waitFor({state: "hidden", timeout: 5000});
 });
 
@@ -131,8 +137,18 @@ test("on a phone held upright the review wraps below the picture", async () => {
 });
 
 test("Abbrechen ends the worker of a long review, and the control offers it again", async () => {
-  const game = await browser.open();
-  const worker = game.page.waitForEvent("worker", {timeout: 30000});
+  // Each worker the page ends is noted.
+  const game = await browser.open({
+    beforeStart: (context) =>
+      context.addInitScript(() => {
+        const terminate = Worker.prototype.terminate;
+        window.qwEnded = 0;
+        Worker.prototype.terminate = function () {
+          window.qwEnded++;
+          return terminate.call(this);
+        };
+      }),
+  });
   // From the empty board red wins in row 0; its early positions take the
   // solver minutes.
   for (const column of [0, 0, 1, 1, 2, 2, 3]) {
@@ -143,10 +159,10 @@ test("Abbrechen ends the worker of a long review, and the control offers it agai
   await offer(game).click();
   await status(game)
     .filter({hasText: /^Position 2 von 7 ist gelöst\.$/})
-    .waitFor({timeout: 30000});
-  const closed = (await worker).waitForEvent("close", {timeout: 5000});
+    .waitFor({timeout: 30000})
+    .catch(async (error) => assert.fail(`${error.message}\nthe status says: ${await status(game).textContent()}`));
   await game.page.locator("#qw-review-cancel").click();
-  await closed;
+  assert.equal(await game.page.evaluate(() => window.qwEnded), 1, "the worker is not ended");
   assert.equal(await status(game).textContent(), "Abgebrochen.");
   assert.equal(await offer(game).isVisible(), true, "the control is not offered again");
   assert.equal(await game.page.locator("#qw-review table").count(), 0);

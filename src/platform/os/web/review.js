@@ -20,6 +20,7 @@ Module.qwReview = (() => {
   const Script = "quarzwiesel-review.js";
   const Code = "quarzwiesel-review.wasm";
   const Sides = {1: "Rot", 2: "Gelb"};
+  const EmptyBoard = "0000000/0000000/0000000/0000000/0000000/0000000";
   const Thrown = {sieg: "verschenkt den Sieg", remis: "verschenkt das Remis"};
 
   // --- 1. The record -----------------------------------------------------
@@ -226,7 +227,8 @@ Module.qwReview = (() => {
   window.addEventListener("quarzwiesel", (event) => {
     const detail = event.detail;
     if (detail.kind === "neu" || detail.kind === "geladen") {
-      start = {board: detail.board, side: detail.side};
+      // A new game's board is the empty one, whatever the event carries.
+      start = {board: detail.kind === "neu" ? EmptyBoard : detail.board, side: detail.side};
       moves = [];
       close();
     } else if (detail.kind === "stein") {
