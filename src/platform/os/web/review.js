@@ -42,9 +42,9 @@ Module.qwReview = (() => {
   #qw-review { margin: 0.4em 0 0; }
   #qw-review button { font: inherit; margin: 0 0.3em 0.3em; }
   #qw-review h2 { font-size: 1em; margin: 0.2em 0; }
-  #qw-review-list { max-height: 24vh; overflow: auto; margin: 0 auto; max-width: 34em; }
-  #qw-review table { border-collapse: collapse; margin: 0 auto; font-size: 13px; }
-  #qw-review th, #qw-review td { padding: 0 0.45em; text-align: right; }
+  #qw-review-list { max-height: 22vh; overflow: auto; margin: 0 auto; max-width: 34em; }
+  #qw-review table { border-collapse: collapse; margin: 0 auto; font-size: 12px; overflow-wrap: normal; }
+  #qw-review th, #qw-review td { padding: 0 0.2em; text-align: right; }
   #qw-review td:last-child { text-align: left; color: #f0a080; }
   #qw-review .qw-note { color: #a8a298; font-size: 13px; }`,
     }),
@@ -194,8 +194,7 @@ Module.qwReview = (() => {
     list.prepend(
       make("p", {
         className: "qw-note",
-        textContent:
-          "Die Werte zählen aus Sicht der ziehenden Seite: über 0 gewinnt sie, 0 ist Remis, unter 0 verliert sie.",
+        textContent: "Werte aus Sicht der ziehenden Seite: über 0 gewinnt sie, 0 ist Remis, unter 0 verliert sie.",
       }),
     );
     replace();
