@@ -31,6 +31,15 @@ export default [
     languageOptions: {globals: globals.serviceworker},
   },
   {
+    files: ["src/platform/os/web/review-worker.js"],
+    languageOptions: {globals: globals.worker},
+  },
+  {
+    // An emscripten library, read by its linker.
+    files: ["src/platform/os/web/review-library.js"],
+    languageOptions: {globals: {mergeInto: "readonly", LibraryManager: "readonly"}},
+  },
+  {
     // Node, and functions they hand to the page (page.evaluate), which meet
     // the page's globals.
     files: ["tests/web/*.mjs", "bench/web/*.mjs", "eslint.config.mjs"],

@@ -1,6 +1,7 @@
 #include "solver/Loeser.h"
 
 #include <algorithm>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -28,13 +29,19 @@ int Loeser::Wert(const Bitstellung& stellung) {
   return wert;
 }
 
-std::vector<int> Loeser::Werte(const std::vector<Bitstellung>& stellungen) {
+std::vector<int> Loeser::Werte(const std::vector<Bitstellung>& stellungen, const Fortschritt& geloest) {
   std::vector<int> werte(stellungen.size());
   std::atomic<std::size_t> naechste{0};
+  std::size_t fertig = 0;
+  std::mutex melden;
   const auto arbeiten = [&] {
     Suchlauf lauf(tafel_);
-    for (std::size_t i = naechste++; i < stellungen.size(); i = naechste++)
+    for (std::size_t i = naechste++; i < stellungen.size(); i = naechste++) {
       werte[i] = WertMit(lauf, stellungen[i]);
+      if (!geloest) continue;
+      const std::lock_guard<std::mutex> einzeln(melden);
+      geloest(++fertig, stellungen.size());
+    }
     knoten_ += lauf.Knoten();
   };
   // The caller works too; a system that gives no thread (a browser's engine

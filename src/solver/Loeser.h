@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,8 +39,11 @@ class Loeser {
   // The score of a position on which nobody has won yet (a full board scores 0).
   int Wert(const Bitstellung& stellung);
 
-  // The scores of several such positions, in their order.
-  std::vector<int> Werte(const std::vector<Bitstellung>& stellungen);
+  // The scores of several such positions, in their order. `geloest`, if
+  // given, hears after each position how many are solved and of how many,
+  // from whichever thread solved it, one call at a time.
+  using Fortschritt = std::function<void(std::size_t geloest, std::size_t alle)>;
+  std::vector<int> Werte(const std::vector<Bitstellung>& stellungen, const Fortschritt& geloest = {});
 
   // The score of playing each column, from the side that plays it; nothing
   // for a full column.

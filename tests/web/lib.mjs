@@ -7,6 +7,7 @@
 // QW_CHROMIUM the browser (/usr/bin/chromium).
 
 import assert from "node:assert/strict";
+import {mkdirSync} from "node:fs";
 import {mkdtemp, rm} from "node:fs/promises";
 import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
@@ -287,4 +288,23 @@ export async function assertOnScreen(page, selector) {
     box.left >= 0 && box.top >= 0 && box.right <= size.width + 0.5 && box.bottom <= size.height + 0.5,
     `${selector} lies at ${JSON.stringify(box)}, beyond the screen of ${size.width} x ${size.height}`,
   );
+}
+
+// QW_SHOTS names a folder that keeps the screenshots a person should look
+// at; without it they are not taken.
+export async function shoot(page, name, options = {}) {
+  const shots = process.env.QW_SHOTS;
+  if (!shots) return;
+  mkdirSync(shots, {recursive: true});
+  await page.screenshot({path: join(shots, name + ".png"), ...options});
+}
+
+// "Laden" of the shipped example `name`, chosen in the page's dialog; the
+// button pressed by `press` (game.click, or game.tap on a phone).
+export async function loadExample(game, name, press = game.click) {
+  await press(40, 4 + 56 * 2 + 26);
+  const dialog = await game.dialog();
+  await dialog.locator.locator("select").selectOption(name);
+  await game.page.keyboard.press("Enter");
+  await game.dialogClosed();
 }

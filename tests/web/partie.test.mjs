@@ -5,14 +5,15 @@
 // a table, the dialogs named and left with Escape.
 //
 //   QW_SITE=build/web QW_NODE_MODULES=... node --test tests/web/partie.test.mjs
+//
+// QW_SHOTS names a folder that keeps the screenshots a person should look at.
 
 import assert from "node:assert/strict";
-import {mkdirSync} from "node:fs";
 import {join} from "node:path";
 import {fileURLToPath} from "node:url";
 import {after, before, test} from "node:test";
 
-import {EmptyBoard, openGame, startBrowser, waitUntilKept} from "./lib.mjs";
+import {EmptyBoard, loadExample, openGame, shoot, startBrowser, waitUntilKept} from "./lib.mjs";
 import {differingPixels, readPng} from "./png.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
@@ -37,14 +38,6 @@ function crop(picture, {x, y, width, height}) {
     picture.rgba.copy(rgba, row * width * 4, from, from + width * 4);
   }
   return {width, height, rgba};
-}
-
-// QW_SCREENSHOTS=folder keeps the pictures a person should look at.
-async function keepScreenshot(page, name) {
-  const folder = process.env.QW_SCREENSHOTS;
-  if (!folder) return;
-  mkdirSync(folder, {recursive: true});
-  await page.screenshot({path: join(folder, name), fullPage: true});
 }
 
 // The moves as the page lists them: {start, moves, end}.
@@ -75,12 +68,8 @@ async function play(game, columns, {rows = EmptyBoard, side = 1, tap = false} = 
   }
 }
 
-async function loadExample(game) {
-  await game.clickButton(2);
-  await game.dialog();
-  await game.page.locator("#qw-dialog select").selectOption(Example);
-  await game.page.keyboard.press("Enter");
-  await game.dialogClosed();
+async function loadExampleShown(game) {
+  await loadExample(game, Example);
   await game.waitBoard(ExampleBoard, "the example loaded");
 }
 
@@ -125,7 +114,7 @@ test("the moves under the picture: as they fall, from a loaded file, anew after 
     "the list as a person reads it",
   );
 
-  await loadExample(game);
+  await loadExampleShown(game);
   assert.deepEqual(await listed(page), {start: `Ab \u201e${Example}\u201c, Rot am Zug:`, moves: [], end: ""});
   await drop(game, 0, "0000000/0000000/0000200/0000100/0022110/1022110");
   assert.deepEqual((await listed(page)).moves, ["1. Rot 1"]);
@@ -165,7 +154,7 @@ test("on a phone held upright a long list wraps under the picture, which keeps i
   assert.ok(list.height > 60, `the list does not wrap: ${JSON.stringify(list)}`);
   const width = await page.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(width <= 320, `the page is ${width} px wide`);
-  await keepScreenshot(page, "phone-moves.png");
+  await shoot(page, "phone-moves", {fullPage: true});
 });
 
 test("a link to the position on the board opens it in a fresh tab, with the same picture as the file", async () => {
@@ -197,7 +186,7 @@ test("a link to the position on the board opens it in a fresh tab, with the same
 
   // A loaded position: the board and the side to move, the same picture.
   const fromFile = await browser.open({beforeStart: clipboard});
-  await loadExample(fromFile);
+  await loadExampleShown(fromFile);
   await fromFile.page.getByRole("button", {name: "Link kopieren"}).click();
   const link = await fromFile.page.evaluate(() => navigator.clipboard.readText());
   assert.equal(link, `${browser.site.url}#${ExampleBoard}-1`);
@@ -208,8 +197,8 @@ test("a link to the position on the board opens it in a fresh tab, with the same
   // framed until it has been over the picture).
   const board = async (game) => crop(readPng(await game.page.locator("#canvas").screenshot()), Board);
   const [linked, loaded] = [await board(fromLink), await board(fromFile)];
-  await keepScreenshot(fromLink.page, "link.png");
-  await keepScreenshot(fromFile.page, "file.png");
+  await shoot(fromLink.page, "link");
+  await shoot(fromFile.page, "file");
   assert.equal(differingPixels(linked, loaded), 0, "the pictures differ");
 });
 

@@ -16,11 +16,10 @@ import {join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {after, before, test} from "node:test";
 
-import {assertOnScreen, EmptyBoard, kind, same, startBrowser, waitUntilKept} from "./lib.mjs";
+import {assertOnScreen, EmptyBoard, kind, same, shoot, startBrowser, waitUntilKept} from "./lib.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const site = resolve(process.env.QW_SITE || join(root, "build/web"));
-const shots = process.env.QW_SHOTS;
 const Red3 = "0000000/0000000/0000000/0000000/0000000/0001000";
 
 let browser;
@@ -32,12 +31,6 @@ after(async () => {
   await browser?.close();
   rmSync(scratch, {recursive: true, force: true});
 });
-
-async function shoot(page, name) {
-  if (!shots) return;
-  mkdirSync(shots, {recursive: true});
-  await page.screenshot({path: join(shots, name + ".png")});
-}
 
 // --- Phones ---------------------------------------------------------------
 

@@ -11,52 +11,11 @@
 #include "Text.h"
 #include "solver/Aufstellung.h"
 #include "solver/Loeser.h"
+#include "solver/Partiebeurteilung.h"
 
 namespace qw::cli {
 
 namespace {
-
-// What a move threw away: a won position became drawn or lost, or a drawn one lost.
-enum class Verlust { Keiner, Sieg, Remis };
-
-Verlust Verschenkt(int vorher, int gespielt) {
-  if (vorher > 0 && gespielt <= 0) return Verlust::Sieg;
-  if (vorher == 0 && gespielt < 0) return Verlust::Remis;
-  return Verlust::Keiner;
-}
-
-// One move of a game, judged.
-struct Urteil {
-  int bester = 0;    // the score of the position before the move
-  int gespielt = 0;  // the score of the move played, from the side that played it
-  Verlust verlust = Verlust::Keiner;
-};
-
-// Judges every move of the game. The score of a move is minus the score of
-// the position it leaves, so each position is solved once, all of them
-// shared out among the solver's threads, the opening's costly ones first.
-std::vector<Urteil> PartieBeurteilen(Loeser& loeser, const Partie& partie) {
-  const std::size_t zuege = partie.spalten.size();
-  std::vector<Bitstellung> stellungen = partie.stellungen;
-  Bitstellung ende;
-  bool letzterGewinnt = false;
-  if (zuege > 0) {
-    ende = partie.stellungen.back();
-    const std::uint64_t zug = ende.Landefeld(partie.spalten.back());
-    letzterGewinnt = ende.GewinntMit(zug);
-    ende.Spielen(zug);
-    if (!letzterGewinnt) stellungen.push_back(ende);
-  }
-  const std::vector<int> werte = loeser.Werte(stellungen);
-  std::vector<Urteil> urteile(zuege);
-  for (std::size_t i = 0; i < zuege; ++i) {
-    urteile[i].bester = werte[i];
-    urteile[i].gespielt =
-        i + 1 == zuege && letzterGewinnt ? Loeser::SofortSieg(partie.stellungen[i].Steine()) : -werte[i + 1];
-    urteile[i].verlust = Verschenkt(urteile[i].bester, urteile[i].gespielt);
-  }
-  return urteile;
-}
 
 int Rueckblick(Aufruf& aufruf);
 
@@ -183,9 +142,9 @@ int Rueckblick(Aufruf& aufruf) {
     bool siegWeg = false;
     bool remisWeg = false;
     std::string verluste;
-    const std::vector<Urteil> urteile = PartieBeurteilen(loeser, partie);
+    const std::vector<Zugurteil> urteile = PartieBeurteilen(loeser, partie);
     for (std::size_t i = 0; i < urteile.size(); ++i) {
-      const Urteil& urteil = urteile[i];
+      const Zugurteil& urteil = urteile[i];
       const Farbe farbe = i % 2 == 0 ? ersterZug : AndereFarbe(ersterZug);
       if (urteil.verlust != Verlust::Keiner) {
         ++fehlgriffe[farbe];

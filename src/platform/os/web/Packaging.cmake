@@ -6,6 +6,9 @@
 set(qw_web ${CMAKE_CURRENT_LIST_DIR})
 install(FILES $<TARGET_FILE_DIR:quarzwiesel>/quarzwiesel.js $<TARGET_FILE_DIR:quarzwiesel>/quarzwiesel.wasm
   $<TARGET_FILE_DIR:quarzwiesel>/quarzwiesel.data DESTINATION .)
+# The solver of "Partie ansehen", fetched by the page only when asked.
+install(FILES $<TARGET_FILE_DIR:quarzwiesel-review>/quarzwiesel-review.js
+  $<TARGET_FILE_DIR:quarzwiesel-review>/quarzwiesel-review.wasm DESTINATION .)
 install(FILES ${qw_web}/index.html ${qw_web}/service-worker.js ${qw_web}/quarzwiesel.webmanifest DESTINATION .)
 foreach(qw_size 32 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/hicolor/${qw_size}x${qw_size}/apps/quarzwiesel.png

@@ -10,7 +10,8 @@
 #    seal (the page and its service worker as they were written).
 # 3. The page (index.html) learns the version, and the size and SHA-256 of the
 #    game's script, code and data: it shows the bytes on its loading bar and
-#    runs only files of its own version.
+#    runs only files of its own version. The same of the solver's script and
+#    code, which the page fetches when the player asks to see a game judged.
 # 4. The service worker learns the version and the SHA-256 of every file it
 #    keeps, the page as sealed in 3 among them: it keeps a version only when
 #    every file is that version's own.
@@ -60,16 +61,21 @@ function(seal file)
 endfunction()
 
 # --- 3. The page -------------------------------------------------------------------
-set(game "")
-foreach(file quarzwiesel.js quarzwiesel.wasm quarzwiesel.data)
-  if(EXISTS "${site}/${file}")
-    file(SIZE "${site}/${file}" bytes)
-    file(SHA256 "${site}/${file}" hash)
-    list(APPEND game "\"${file}\":{\"bytes\":${bytes},\"sha256\":\"${hash}\"}")
-  endif()
-endforeach()
-list(JOIN game "," QW_FILES)
-set(QW_FILES "{${QW_FILES}}")
+# {"name":{"bytes":...,"sha256":"..."},...} of those of `names` the site has.
+function(sealed_files variable)
+  set(entries "")
+  foreach(file IN LISTS ARGN)
+    if(EXISTS "${site}/${file}")
+      file(SIZE "${site}/${file}" bytes)
+      file(SHA256 "${site}/${file}" hash)
+      list(APPEND entries "\"${file}\":{\"bytes\":${bytes},\"sha256\":\"${hash}\"}")
+    endif()
+  endforeach()
+  list(JOIN entries "," entries)
+  set(${variable} "{${entries}}" PARENT_SCOPE)
+endfunction()
+sealed_files(QW_FILES quarzwiesel.js quarzwiesel.wasm quarzwiesel.data)
+sealed_files(QW_REVIEW_FILES quarzwiesel-review.js quarzwiesel-review.wasm)
 seal(index.html)
 
 # --- 4. The service worker -----------------------------------------------------------

@@ -20,3 +20,21 @@ endfunction()
 function(qw_system_tool target)
   target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
 endfunction()
+
+# "Partie ansehen": the solver as a module of its own (tools/review), which
+# the page fetches only when the player asks and runs in a Web Worker:
+# review-worker.js hands it its code and the game, review-library.js carries
+# its progress to the page. It searches alone there: threads in the browser
+# need a page served cross-origin isolated, which no static server or game
+# portal promises.
+function(qw_system_review target)
+  set(web ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=worker
+    -sALLOW_MEMORY_GROWTH=1
+    "SHELL:-sEXPORTED_FUNCTIONS=_qw_review"
+    "SHELL:-sEXPORTED_RUNTIME_METHODS=ccall"
+    "SHELL:--pre-js ${web}/review-worker.js"
+    "SHELL:--js-library ${web}/review-library.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/review-worker.js ${web}/review-library.js)
+endfunction()
