@@ -4,7 +4,7 @@
 // The page posts one message: {code, board, side, moves}, the module's code
 // (quarzwiesel-review.wasm, checked by the page) and the game. The worker
 // answers {solved, all} after each solved position, then {text}, what
-// qw_review gives (Review.cpp), or {failure} when the module cannot run.
+// qw_review gives (tools/review/Rueckblick.cpp), or {failure} when the module cannot run.
 // The page ends the worker when it has its answer or the player cancels.
 
 const game = new Promise((resolve) => {
